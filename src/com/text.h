@@ -1,0 +1,24 @@
+// Wide texts as Windows compares and converts them.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace com {
+
+// Characters that the code page lacks become its replacement character.
+std::string ToNarrow(std::wstring_view text, UINT codePage = CP_THREAD_ACP);
+std::wstring ToWide(std::string_view text, UINT codePage = CP_THREAD_ACP);
+
+// Compares as the registry and the file system do: without regard to case, and without a locale.
+bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b) noexcept;
+
+// "{0002DF01-0000-0000-C000-000000000046}"
+std::wstring GuidText(REFGUID guid);
+
+// Doubles every `quote` in the text, as SQL and registration scripts ask for inside a literal.
+std::wstring DoubleQuotes(std::wstring_view text, wchar_t quote);
+
+}  // namespace com
