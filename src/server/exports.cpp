@@ -1,0 +1,39 @@
+// The DLL's entry point, its four exports, and the table of classes that they serve.
+
+#include "com/server_class.h"
+#include "plugins/html_property_page.h"
+#include "server/script_ids.h"
+
+namespace vantrel {
+namespace {
+
+using com::ServerClass;
+
+// In the order in which they are registered.
+constinit ServerClass ObjectMap[] = {
+    ServerClass::Of<CHTMLPropertyPage>(CLSID_HTMLPropertyPage, {.script = IDR_HTML_PROPERTY_PAGE}),
+};
+
+}  // namespace
+}  // namespace vantrel
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
+    if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(instance);
+    return TRUE;
+}
+
+STDAPI DllCanUnloadNow() {
+    return com::IsModuleLocked() ? S_FALSE : S_OK;
+}
+
+STDAPI DllGetClassObject(REFCLSID classId, REFIID iid, void** factory) {
+    return com::GetClassObject(vantrel::ObjectMap, classId, iid, factory);
+}
+
+STDAPI DllRegisterServer() {
+    return com::RegisterServer(vantrel::ObjectMap);
+}
+
+STDAPI DllUnregisterServer() {
+    return com::UnregisterServer(vantrel::ObjectMap);
+}

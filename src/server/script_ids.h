@@ -1,0 +1,15 @@
+// The resource ids of the classes' registration scripts.
+#pragma once
+
+#define IDR_DATABASE 101
+#define IDR_PLUGIN_REGISTRATOR 103
+#define IDR_ULD_VIEW 105
+#define IDR_STD_QUERY 106
+#define IDR_ULD_CREATOR 107
+#define IDR_DATABASE_LIST_BOX 110
+#define IDR_DATABASE_COMBO_BOX 112
+#define IDR_PLUGIN_HELPER 113
+#define IDR_DATABASE_EDIT 115
+#define IDR_SLD_HELPER 116
+#define IDR_LAMP_PLUGIN_SELECTOR 118
+#define IDR_HTML_PROPERTY_PAGE 210

@@ -1,0 +1,93 @@
+#include "com/scope_exit.h"
+#include "com/text.h"
+#include "idl/vantrel.h"
+#include "support/assertions.h"
+#include "support/files.h"
+#include "support/process.h"
+#include "support/scoped_registry.h"
+
+namespace vantrel::test {
+namespace {
+
+struct RegisteredClass {
+    const CLSID& id;
+    std::wstring progId;
+    std::wstring description;
+    int bitmap = 0;  // of a control
+};
+
+const RegisteredClass kClasses[] = {
+    {CLSID_HTMLPropertyPage, L"Orrelo.HTMLPropertyPage", L"Orrelo HTMLPropertyPage Class"},
+};
+
+std::wstring Text(const std::wstring& path, const wchar_t* name = nullptr) {
+    return RegistryText(HKEY_CLASSES_ROOT, path, name);
+}
+
+bool Exists(const std::wstring& path) {
+    return KeyExists(HKEY_CLASSES_ROOT, path);
+}
+
+DWORD Register(const std::wstring& dll) {
+    return Process({L"regsvr32", L"/s", dll}).WaitForExitCode();
+}
+
+void ExpectRegistered(const RegisteredClass& registered, const std::wstring& dll) {
+    const auto& [classId, progId, description, bitmap] = registered;
+    SCOPED_TRACE(com::ToNarrow(progId));
+    const std::wstring id = com::GuidText(classId);
+    const std::wstring key = L"CLSID\\" + id;
+
+    for (const std::wstring& named : {progId, progId + L".1"}) {
+        EXPECT_EQ(Text(named), description);
+        EXPECT_EQ(Text(named + L"\\CLSID"), id);
+    }
+    EXPECT_EQ(Text(progId + L"\\CurVer"), progId + L".1");
+    EXPECT_EQ(Exists(progId + L".1\\Insertable"), classId == CLSID_ULDView);
+
+    EXPECT_EQ(Text(key), description);
+    EXPECT_EQ(Text(key + L"\\ProgID"), progId + L".1");
+    EXPECT_EQ(Text(key + L"\\VersionIndependentProgID"), progId);
+    EXPECT_EQ(Text(key + L"\\InprocServer32"), dll);
+    EXPECT_EQ(Text(key + L"\\InprocServer32", L"ThreadingModel"), L"Apartment");
+    EXPECT_EQ(Text(key + L"\\TypeLib"), com::GuidText(LIBID_VANTRELLib));
+    EXPECT_TRUE(Exists(key + L"\\Programmable"));
+    for (const wchar_t* safe :
+         {L"{7DD95801-9882-11CF-9FA9-00AA006C42C4}", L"{7DD95802-9882-11CF-9FA9-00AA006C42C4}"}) {
+        EXPECT_EQ(Exists(key + L"\\Implemented Categories\\" + safe), classId != CLSID_HTMLPropertyPage);
+    }
+
+    EXPECT_EQ(Exists(key + L"\\Control"), bitmap != 0);
+    if (bitmap == 0) return;
+    const bool visible = classId != CLSID_LampPlugInSelector;
+    EXPECT_EQ(Exists(key + L"\\Insertable"), visible);
+    EXPECT_EQ(Text(key + L"\\ToolboxBitmap32"), dll + L", " + std::to_wstring(bitmap));
+    EXPECT_EQ(Text(key + L"\\MiscStatus"), L"0");
+    EXPECT_EQ(Text(key + L"\\MiscStatus\\1"), visible ? L"131473" : L"132497");
+    EXPECT_EQ(Text(key + L"\\Version"), L"1.0");
+}
+
+TEST(SelfRegistration, Regsvr32WritesTheKeysForACopyOfTheDllAndTakesThemAway) {
+    const com::ScopeExit restore([] { EXPECT_EQ(Register(BinaryPath(L"KVXVantrel.dll")), 0u); });
+    const ScratchFolder folder;
+    const std::wstring dll =
+        folder.Write(L"Ann's lights\\KVXVantrel.dll", ReadWholeFile(BinaryPath(L"KVXVantrel.dll")));
+    const std::wstring library = L"TypeLib\\" + com::GuidText(LIBID_VANTRELLib) + L"\\";
+    const std::wstring current = L"1.10";  // 1.16: the registry counts in hexadecimal
+
+    ASSERT_EQ(Register(dll), 0u);
+    for (const RegisteredClass& registered : kClasses) ExpectRegistered(registered, dll);
+    EXPECT_EQ(Text(library + current), L"Orrelo 2.0 Vantrel Typbibliothek");
+    EXPECT_EQ(Text(library + current + L"\\0\\win32"), dll);
+
+    ASSERT_EQ(Process({L"regsvr32", L"/s", L"/u", dll}).WaitForExitCode(), 0u);
+    for (const RegisteredClass& registered : kClasses) {
+        EXPECT_FALSE(Exists(registered.progId) || Exists(registered.progId + L".1") ||
+                     Exists(L"CLSID\\" + com::GuidText(registered.id)))
+            << registered.progId;
+    }
+    EXPECT_FALSE(Exists(library + current));
+}
+
+}  // namespace
+}  // namespace vantrel::test
