@@ -1,0 +1,37 @@
+// Turns a statement of Jet's SQL into one of SQLite's. It rewrites word by word and leaves the grammar to
+// SQLite, but refuses the words that only SQLite knows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "standins/ado/jet/tokens.h"
+#include "standins/ado/jet/types.h"
+
+namespace jet {
+
+struct Parameter {
+    std::wstring name;         // empty for a question mark
+    std::optional<Type> type;  // where it is declared
+};
+
+struct Translation {
+    std::wstring sql;
+    std::vector<Parameter> parameters;  // in the order of binding; the first is ?1 in `sql`
+    bool isSelect = false;
+    std::wstring table;  // the table of a plain SELECT * FROM table, whose rows can be changed
+};
+
+// Gives the SQL of the stored query of a name, if there is one.
+using StoredQueries = std::function<std::optional<std::wstring>(const std::wstring& name)>;
+
+// A stored query in FROM is put in as a subquery, and its parameters become those of the statement.
+Translation Translate(std::span<const Token> statement, const StoredQueries& storedQueries);
+
+// Reads "name type, name type, ...".
+std::vector<Parameter> ReadParameters(TokenReader& reader);
+
+}  // namespace jet
