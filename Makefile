@@ -8,7 +8,8 @@
 #
 # DEPLOYMENT=file builds with other deployment values than those of cmake/deployment.cmake.
 
-LIBRARIES ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/vantrel/libraries-1
+CACHE := $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/vantrel
+LIBRARIES := $(CACHE)/libraries-1
 
 .PHONY: all configure test demo bench clean
 
@@ -18,6 +19,7 @@ all: configure
 configure:
 	@tools/install-packages
 	@tools/build-libraries "$(LIBRARIES)"
+	@tools/build-emulated-wine "$(CACHE)/emulated-wine"
 	@test -f build/build.ninja -a -z "$(DEPLOYMENT)" || cmake -S . -B build -G Ninja \
 	    --toolchain cmake/mingw_i686.cmake -DVANTREL_LIBRARIES="$(LIBRARIES)" \
 	    $(if $(DEPLOYMENT),-DVANTREL_DEPLOYMENT_FILE="$(abspath $(DEPLOYMENT))")
