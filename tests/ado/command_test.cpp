@@ -1,0 +1,148 @@
+#include "ado/ado_test.h"
+
+namespace vantrel::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Command : public AdoTest {
+protected:
+    Command() {
+        catalogue_.Execute(
+            LR"(
+            CREATE VIEW Bright AS SELECT ID FROM Lamp WHERE Flux > 100 ORDER BY ID;
+            CREATE PROCEDURE Near (pID LONG, pFlux DOUBLE) AS
+                SELECT ID FROM Lamp WHERE Flux < pFlux AND ID >= pID - 1 AND ID <= [PID] + 1 ORDER BY ID;
+            CREATE PROCEDURE Named (pID LONG, pName TEXT) AS SELECT ID FROM Lamp WHERE Name LIKE pName AND ID >= pID;
+            CREATE VIEW OverNamed AS SELECT * FROM Named;
+            CREATE PROCEDURE Clear AS DELETE FROM Lamp;
+        )");
+        Require(catalog_->putref_ActiveConnection(connection_.Get()));
+    }
+
+    HRESULT FindProcedure(const wchar_t* name, ComPtr<ado::Procedure>& procedure) {
+        return Get(catalog_, &ado::Catalog::get_Procedures)->get_Item(com::Variant(name), &procedure);
+    }
+
+    HRESULT FindView(const wchar_t* name, ComPtr<ado::View>& view) {
+        return Get(catalog_, &ado::Catalog::get_Views)->get_Item(com::Variant(name), &view);
+    }
+
+    static Rows RunStored(const com::Variant& command, const std::vector<com::Variant>& arguments = {}) {
+        Rows rows;
+        Require(Run(com::TryAs<ado::Command>(command.pdispVal), adCmdStoredProc, arguments, rows));
+        return rows;
+    }
+
+    ComPtr<ado::Catalog> catalog_ = Create<ado::Catalog>(ado::kCatalogClass);
+};
+
+TEST_F(Command, GivesAForwardOnlyReadOnlyRecordset) {
+    const Rows rows = Execute(L"SELECT * FROM Lamp ORDER BY ID");
+
+    EXPECT_EQ(Count(rows), -1);
+    EXPECT_EQ(Get(rows, &ado::Recordset::get_AbsolutePosition), adPosUnknown);
+    EXPECT_OK(rows->MoveNext());
+    EXPECT_HR(rows->MoveLast(), DB_E_CANTFETCHBACKWARDS);
+    EXPECT_HR(rows->MovePrevious(), adErrIllegalOperation);
+    EXPECT_HR(AddNew(rows), adErrFeatureNotAvailable);
+    EXPECT_HR(Put(rows, 0, 7), adErrFeatureNotAvailable);
+    EXPECT_HR(rows->Delete(), adErrFeatureNotAvailable);
+    EXPECT_THAT(Ids(rows), ElementsAre(2, 3));
+
+    EXPECT_HR(Execute(L"DELETE FROM Lamp")->MoveNext(), 0x800A0E78);
+}
+
+TEST_F(Command, SpeaksJetsSql) {
+    const struct {
+        const wchar_t* condition;
+        std::vector<long> ids;
+    } cases[] = {
+        {L"Name = 'led'", {1}},
+        {L"Name = \"RÖHRE\"", {2}},
+        {L"Name = \"Name\"", {}},  // a text, never a column
+        {L"[Name] = '5\" o''clock'", {3}},
+        {L"[Lamp].Name = \"5\"\" o'clock\";", {3}},
+        {L"Name LIKE 'rÖ%'", {2}},
+        {L"Name LIKE '_e_'", {1}},
+        {L"Name LIKE '%e%'", {1, 2}},
+        {L"Name LIKE '%c%ck'", {3}},
+        {L"Name LIKE 'L*'", {}},
+        {L"Name & '!' = 'led!'", {1}},
+        {L"Flux = 900.500000 OR Flux < 1e+2", {1, 3}},
+        {L"ID = (SELECT MAX(ID) FROM Lamp)", {3}},
+        {L"ID IN (SELECT TOP 2 ID FROM Lamp ORDER BY Flux DESC)", {1, 2}},
+        {L"ID = -True", {1}},
+    };
+    for (const auto& [condition, ids] : cases) {
+        EXPECT_THAT(Ids(Execute(L"SELECT ID FROM Lamp WHERE " + std::wstring(condition))),
+                    testing::UnorderedElementsAreArray(ids))
+            << condition;
+    }
+}
+
+TEST_F(Command, RefusesWhatJetRefuses) {
+    const struct {
+        const wchar_t* sql;
+        HRESULT result;
+    } cases[] = {
+        {L"SELECT * FROM Nothing_", HRESULT(0x80040E37)},
+        {L"SELECT Colour FROM Lamp", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT * FROM Lamp WHERE ID = ?", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT 1 FROM Lamp, Bright, [lamp]", DB_E_ERRORSINCOMMAND},
+        {L"SELECT 1 FROM Bright INNER JOIN Bright ON 1 = 1", DB_E_ERRORSINCOMMAND},
+        {L"SELECT 1 FROM Lamp, Lamp AS Other, Lamp Third", S_OK},
+        {L"SELECT 1 FROM Lamp, WHERE ;", DB_E_ERRORSINCOMMAND},
+        {L"SELECT 1 FROM Lamp JOIN Bright ON 1 = 1", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp LIMIT 1", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp WHERE ID != 1", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp WHERE ID == 1", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp WHERE Name = 'it's'", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp -- remark", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp; DELETE FROM Lamp", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Clear", DB_E_ERRORSINCOMMAND},
+        {L"PRAGMA user_version", DB_E_ERRORSINCOMMAND},
+        {L"", DB_E_ERRORSINCOMMAND},
+        {L"INSERT INTO Lamp (ID) VALUES (1)", DB_E_INTEGRITYVIOLATION},
+        {L"UPDATE Lamp SET Name = '12345678901'", DB_E_INTEGRITYVIOLATION},
+    };
+    for (const auto& [sql, result] : cases) EXPECT_HR(TryExecute(sql), result) << sql;
+}
+
+TEST_F(Command, DoesNotGiveUnorderedRowsInTheOrderTheyWereAdded) {
+    EXPECT_THAT(Ids(Execute(L"SELECT * FROM Lamp")), ElementsAre(3, 2, 1));
+}
+
+TEST_F(Command, FindsASelectWithoutParametersAmongTheViewsAndAllElseAmongTheProcedures) {
+    ComPtr<ado::Procedure> procedure;
+    ComPtr<ado::View> view;
+    for (const wchar_t* name : {L"Near", L"OverNamed", L"Clear"}) {
+        EXPECT_OK(FindProcedure(name, procedure)) << name;
+        EXPECT_HR(FindView(name, view), 0x800A0CC1) << name;
+    }
+    for (const wchar_t* name : {L"Bright", L"Lamp", L"Unknown"}) {
+        EXPECT_HR(FindProcedure(name, procedure), 0x800A0CC1) << name;
+    }
+    EXPECT_HR(FindView(L"Lamp", view), 0x800A0CC1);
+
+    ASSERT_OK(FindView(L"bright", view));
+    EXPECT_THAT(Ids(RunStored(Get(view, &ado::View::get_Command))), ElementsAre(1, 2));
+}
+
+TEST_F(Command, BindsParametersByPositionAndEachNameOnce) {
+    ComPtr<ado::Procedure> procedure;
+    ASSERT_OK(FindProcedure(L"Near", procedure));
+    const auto command = [&] { return Get(procedure, &ado::Procedure::get_Command); };
+    EXPECT_THAT(Ids(RunStored(command(), {2, 1000})), ElementsAre(1, 3));
+    EXPECT_THAT(Ids(RunStored(command(), {L"3", 5000.0, L"surplus"})), ElementsAre(2, 3));
+
+    const auto joined =
+        L"SELECT [Near].ID FROM Bright,Near,Named WHERE Near.ID = Bright.ID AND Named.ID = Bright.ID";
+    EXPECT_THAT(Ids(Execute(joined, {1, 5000, L"r%"})), ElementsAre(2));
+    EXPECT_HR(TryExecute(joined, {1, 5000}), DB_E_PARAMNOTOPTIONAL);
+    EXPECT_HR(TryExecute(joined, {L"one", 5000, L"r%"}), DB_E_CANTCONVERTVALUE);
+    EXPECT_HR(TryExecute(joined, {1, 5000, std::wstring(101, L'x')}), adErrDataConversion);
+}
+
+}  // namespace
+}  // namespace vantrel::test
