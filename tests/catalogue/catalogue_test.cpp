@@ -2,6 +2,8 @@
 
 #include "support/catalogue.h"
 
+#include <set>
+
 #include <fmt/xchar.h>
 
 #include "standins/ado/jet/database.h"
@@ -16,6 +18,24 @@ using Kind = Catalogue::Kind;
 
 std::vector<std::wstring> StoredQueriesOf(const Catalogue& catalogue) {
     return catalogue.Rows(L"SELECT Name FROM MSysQueries WHERE Name LIKE 'Get%' OR Name LIKE 'Find%'");
+}
+
+// The steps of SQLite's plan for a query that read a whole table.
+std::vector<std::wstring> Walks(jet::Database& database, std::wstring_view sql) {
+    std::vector<std::wstring> walks;
+    std::set<std::wstring> gathered;
+    const std::wstring explain = L"EXPLAIN QUERY PLAN" + database.Translate(jet::Tokenize(sql)).sql;
+    for (const jet::Row& row : database.Engine().Run(explain).rows) {
+        const std::wstring& step = std::get<std::wstring>(row.back());
+        // The rows of a view, which an earlier step has gathered, are no table.
+        if (step.starts_with(L"CO-ROUTINE ") || step.starts_with(L"MATERIALIZE ")) {
+            gathered.insert(L"SCAN" + step.substr(step.find(L' ')));
+        } else if ((step.starts_with(L"SCAN") && !gathered.contains(step)) ||
+                   step.find(L"AUTOMATIC") != step.npos) {
+            walks.push_back(step);
+        }
+    }
+    return walks;
 }
 
 TEST(Catalogue, NewCatalogueMakesEachKindAndOverwritesNothing) {
@@ -40,16 +60,30 @@ TEST(Catalogue, EveryQueryOfAReadOrSaveRunsAndWalksNoTable) {
         jet::Database database(catalogue->Path(), deployment::kCataloguePassword);
         ASSERT_THAT(StoredQueriesOf(*catalogue), testing::Not(testing::IsEmpty()));
         for (const std::wstring& name : StoredQueriesOf(*catalogue)) {
-            const std::wstring sql = database.Translate(jet::Tokenize(*database.StoredQuery(name))).sql;
-            for (const jet::Row& step : database.Engine().Run(L"EXPLAIN QUERY PLAN" + sql).rows) {
-                // The view Product is gathered from the search rows of the one article, and then walked.
-                const std::wstring& plan = std::get<std::wstring>(step.back());
-                if (catalogue == &image && plan == L"SCAN Product") continue;
-                EXPECT_FALSE(plan.starts_with(L"SCAN") || plan.find(L"AUTOMATIC") != plan.npos)
-                    << name << ": " << plan;
-            }
+            EXPECT_THAT(Walks(database, *database.StoredQuery(name)), ElementsAre()) << name;
         }
     }
+}
+
+TEST(Catalogue, TheLookupsOfSharedRowsWalkNoTable) {
+    const Catalogue catalogue(Kind::kRelational);
+    jet::Database database(catalogue.Path(), deployment::kCataloguePassword);
+    const std::wstring lookups[] = {
+        L"Family WHERE (LangID = 7) AND ((Text = \"\") OR (Text Is Null))",
+        L"Assortment WHERE Text = 'a' AND LangID = 7",
+        L"LampName WHERE Text Is Null AND LangID = 7",
+        L"LampColor WHERE Text = 'a' AND LangID = 7",
+        L"LampData WHERE LampNameID = 1 AND Load = 1.5 AND Flux = 2.5 AND LampColorID = 1",
+        L"StdEquipment WHERE NrLamps = 1 AND LampDataID = 1 AND TotalLoad = 1.5",
+        L"LampSelectionData WHERE Socket = 'a' AND Power = 1 AND Voltage = 2",
+        L"Spectrum WHERE Name = 'a'",
+        L"ProductUserProperty WHERE Name = 'a'",
+        L"DataItemUserProperty WHERE Name = 'a'",
+    };
+    for (const std::wstring& lookup : lookups) {
+        EXPECT_THAT(Walks(database, L"SELECT * FROM " + lookup), ElementsAre()) << lookup;
+    }
+    EXPECT_THAT(Walks(database, L"SELECT * FROM Spectrum WHERE Data = 'a'"), ElementsAre(L"SCAN Spectrum"));
 }
 
 TEST(Catalogue, EachVersionOfAQueryHasItsColumnsAndStandsAlone) {

@@ -235,7 +235,7 @@ void Cursor::Delete() {
 
 // Runs a statement that touches one row, and gives that row as the database has it.
 Row Cursor::Change(const std::wstring& sql, const Row& values) {
-    Result result = database_->Engine().Run(sql + L" RETURNING *, rowid + 0", values);
+    Result result = database_->Engine().Run(sql + L" RETURNING *, rowid", values);
     if (result.rows.empty()) throw Failure(DB_E_DELETEDROW, L"the row is gone");
     return std::move(result.rows.front());
 }

@@ -38,9 +38,12 @@ public:
         }
         if (!IsAny(reader_.Peek(), kStatements)) reader_.Refuse();
         const bool isSelect = reader_.Peek().Is(L"SELECT");
-        if (depth_ > 0 && !isSelect) throw Failure(kSyntaxError, L"an action query cannot stand in FROM");
+        if (depth_ == 0) {
+            out_.isSelect = isSelect;
+        } else if (!isSelect) {
+            throw Failure(kSyntaxError, L"an action query cannot stand in FROM");
+        }
         definesTable_ = reader_.Peek(1).Is(L"TABLE");
-        out_.isSelect = isSelect;
 
         Scope();
         reader_.Accept(L";");
@@ -98,6 +101,12 @@ private:
         }
     }
 
+    bool AtSourceName() const {
+        const Token& next = reader_.Peek();
+        return next.IsName() && !IsAny(next, kAfterFrom) && !IsAny(next, kJoins) &&
+               !IsAny(next, kSqliteOnly) && !IsAny(next, {L"JOIN", L"ON"});
+    }
+
     // A table, a stored query, a subquery, or a join in parentheses.
     void Source(Sources& sources) {
         if (reader_.Peek().Is(L"(")) {
@@ -108,12 +117,9 @@ private:
             return Put(L")");
         }
 
+        if (!AtSourceName()) reader_.Refuse();
         const std::wstring& name = reader_.TakeName();
-        const Token& next = reader_.Peek();
-        const bool hasAlias =
-            reader_.Accept(L"AS") || (next.IsName() && !IsAny(next, kAfterFrom) && !IsAny(next, kJoins) &&
-                                      !IsAny(next, kSqliteOnly) && !IsAny(next, {L"JOIN", L"ON"}));
-        const std::wstring& alias = hasAlias ? reader_.TakeName() : name;
+        const std::wstring& alias = reader_.Accept(L"AS") || AtSourceName() ? reader_.TakeName() : name;
         if (Contains(sources, alias)) throw Failure(kSyntaxError, alias + L" stands twice in FROM");
         sources.push_back(alias);
 
@@ -127,12 +133,10 @@ private:
 
     void Subquery(const std::wstring& sql) {
         if (depth_ == kDeepestNesting) throw Failure(kSyntaxError, L"a stored query refers to itself");
-        const bool isSelect = out_.isSelect;
         const std::vector<Token> tokens = Tokenize(sql);
         Put(L"(");
         Translator(tokens, storedQueries_, out_, depth_ + 1).Statement();
         Put(L")");
-        out_.isSelect = isSelect;
     }
 
     bool AtColumnDefinition() const {
