@@ -43,6 +43,10 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() {
     std::error_code stillInUse;
+    // Windows deletes no file that is read-only.
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path_, stillInUse)) {
+        SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
     fs::remove_all(path_, stillInUse);
 }
 
