@@ -1,6 +1,7 @@
 // The DLL's entry point, its four exports, and the table of classes that they serve.
 
 #include "com/server_class.h"
+#include "database/database.h"
 #include "plugins/html_property_page.h"
 #include "server/script_ids.h"
 
@@ -11,6 +12,7 @@ using com::ServerClass;
 
 // In the order in which they are registered.
 constinit ServerClass ObjectMap[] = {
+    ServerClass::Of<CDatabase>(CLSID_Database, {.script = IDR_DATABASE, .safe = true}),
     ServerClass::Of<CHTMLPropertyPage>(CLSID_HTMLPropertyPage, {.script = IDR_HTML_PROPERTY_PAGE}),
 };
 

@@ -17,6 +17,7 @@ struct RegisteredClass {
 };
 
 const RegisteredClass kClasses[] = {
+    {CLSID_Database, L"Orrelo20.Database", L"Orrelo 2.0 Database Class"},
     {CLSID_HTMLPropertyPage, L"Orrelo.HTMLPropertyPage", L"Orrelo HTMLPropertyPage Class"},
 };
 
