@@ -17,8 +17,9 @@ using Gdiplus::PointF;
 
 constexpr int kSize = 512;
 
-// Drawn at twice the size and then reduced, since not every GDI+ smooths lines.
+// Drawn at twice the size and then reduced, since not every GDI+ smooths lines or reduces well.
 constexpr int kCanvas = 2 * kSize;
+constexpr int kPixelSize = 4;
 constexpr float kMargin = 70;
 
 constexpr CLSID kPngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
@@ -68,6 +69,11 @@ double RingStep(double extent) {
         if (extent <= 5 * factor * decade) return factor * decade;
     }
     return 10 * decade;
+}
+
+// GDI+ substitutes no font for one that is missing.
+const wchar_t* FontName() {
+    return Gdiplus::FontFamily(L"Arial").IsAvailable() ? L"Arial" : L"Liberation Sans";
 }
 
 class Diagram {
@@ -131,34 +137,45 @@ private:
         }
     }
 
-    // Without any font on the machine the diagram goes unlabelled.
+    // Without either font the diagram goes unlabelled.
     void Write(const std::wstring& text, Color colour, PointF at) {
         const Gdiplus::SolidBrush brush(colour);
         graphics_.DrawString(text.c_str(), -1, &font_, at, &brush);
     }
 
     Gdiplus::Graphics graphics_;
-    const Gdiplus::Font font_{L"Tahoma", 34, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel};
+    const Gdiplus::Font font_{FontName(), 34, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel};
     std::vector<std::vector<PointF>> outlines_;
     PointF origin_;
     float scale_;
     double ringStep_;
 };
 
+// Each pixel is the mean of four.
+std::vector<BYTE> Halve(const std::vector<BYTE>& canvas) {
+    constexpr int kRow = kCanvas * kPixelSize;
+    std::vector<BYTE> picture;
+    for (int y = 0; y < kCanvas; y += 2) {
+        for (int x = 0; x < kCanvas; x += 2) {
+            for (int channel = 0; channel < kPixelSize; ++channel) {
+                const BYTE* at = &canvas[y * kRow + x * kPixelSize + channel];
+                picture.push_back((at[0] + at[kPixelSize] + at[kRow] + at[kRow + kPixelSize]) / 4);
+            }
+        }
+    }
+    return picture;
+}
+
 }  // namespace
 
 HRESULT WritePolarDiagram(const Photometry& photometry, IStream& png) {
     const GdiplusSession session;
-    Gdiplus::Bitmap canvas(kCanvas, kCanvas, PixelFormat32bppARGB);
+    std::vector<BYTE> large(kCanvas * kCanvas * kPixelSize);
+    Gdiplus::Bitmap canvas(kCanvas, kCanvas, kCanvas * kPixelSize, PixelFormat32bppARGB, large.data());
     Diagram(photometry, canvas).Draw();
 
-    Gdiplus::Bitmap picture(kSize, kSize, PixelFormat24bppRGB);
-    {
-        Gdiplus::Graphics graphics(&picture);
-        graphics.SetInterpolationMode(Gdiplus::InterpolationModeBilinear);
-        graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-        graphics.DrawImage(&canvas, 0, 0, kSize, kSize);
-    }
+    std::vector<BYTE> reduced = Halve(large);
+    Gdiplus::Bitmap picture(kSize, kSize, kSize * kPixelSize, PixelFormat32bppARGB, reduced.data());
     return picture.Save(&png, &kPngEncoder, nullptr) == Gdiplus::Ok ? S_OK : E_FAIL;
 }
 
