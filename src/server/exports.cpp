@@ -2,6 +2,7 @@
 
 #include "com/server_class.h"
 #include "database/database.h"
+#include "luminaire/uld_creator.h"
 #include "plugins/html_property_page.h"
 #include "server/script_ids.h"
 
@@ -13,6 +14,7 @@ using com::ServerClass;
 // In the order in which they are registered.
 constinit ServerClass ObjectMap[] = {
     ServerClass::Of<CDatabase>(CLSID_Database, {.script = IDR_DATABASE, .safe = true}),
+    ServerClass::Of<CULDCreator>(CLSID_ULDCreator, {.script = IDR_ULD_CREATOR, .safe = true}),
     ServerClass::Of<CHTMLPropertyPage>(CLSID_HTMLPropertyPage, {.script = IDR_HTML_PROPERTY_PAGE}),
 };
 

@@ -18,6 +18,7 @@ struct RegisteredClass {
 
 const RegisteredClass kClasses[] = {
     {CLSID_Database, L"Orrelo20.Database", L"Orrelo 2.0 Database Class"},
+    {CLSID_ULDCreator, L"Orrelo20.ULDCreator", L"Orrelo 2.0 ULDCreator Class"},
     {CLSID_HTMLPropertyPage, L"Orrelo.HTMLPropertyPage", L"Orrelo HTMLPropertyPage Class"},
 };
 
@@ -79,7 +80,8 @@ TEST(SelfRegistration, Regsvr32WritesTheKeysForACopyOfTheDllAndTakesThemAway) {
     ASSERT_EQ(Register(dll), 0u);
     for (const RegisteredClass& registered : kClasses) ExpectRegistered(registered, dll);
     EXPECT_EQ(Text(library + current), L"Orrelo 2.0 Vantrel Typbibliothek");
-    EXPECT_EQ(Text(library + current + L"\\0\\win32"), dll);
+    const std::wstring versions[] = {current, L"1.0", L"1.5", L"1.6", L"1.7", L"1.8"};
+    for (const std::wstring& version : versions) EXPECT_EQ(Text(library + version + L"\\0\\win32"), dll);
 
     ASSERT_EQ(Process({L"regsvr32", L"/s", L"/u", dll}).WaitForExitCode(), 0u);
     for (const RegisteredClass& registered : kClasses) {
@@ -87,7 +89,7 @@ TEST(SelfRegistration, Regsvr32WritesTheKeysForACopyOfTheDllAndTakesThemAway) {
                      Exists(L"CLSID\\" + com::GuidText(registered.id)))
             << registered.progId;
     }
-    EXPECT_FALSE(Exists(library + current));
+    for (const std::wstring& version : versions) EXPECT_FALSE(Exists(library + version)) << version;
 }
 
 }  // namespace
