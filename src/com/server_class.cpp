@@ -66,6 +66,8 @@ HRESULT ServerClass::Unregister() const {
         auto categories = SafeCategories();
         // Fails for a class that is not registered, which is as good; the script deletes the whole key next.
         manager->UnRegisterClassImplCategories(id_, categories.size(), categories.data());
+        // The manager leaves this key behind, and not every registrar deletes a key with unknown subkeys.
+        RegDeleteKeyW(HKEY_CLASSES_ROOT, (L"CLSID\\" + GuidText(id_) + L"\\Implemented Categories").c_str());
     }
     return RegistrarFor(id_, registration_)
         ->ResourceUnregister(ModulePath().c_str(), registration_.script, kScriptType);
