@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "com/handle.h"
 
@@ -23,6 +25,14 @@ public:
     std::optional<DWORD> ReadDword(const wchar_t* name) const noexcept;
     std::optional<std::wstring> ReadString(const wchar_t* name) const;
 
+    // The same for callers that report why there is no value; another type is ERROR_INVALID_DATA.
+    HRESULT ReadDword(const wchar_t* name, DWORD& value) const noexcept;
+    HRESULT ReadString(const wchar_t* name, std::wstring& value) const;
+
+    // The names of the values of one type, in the registry's order. That of the default value is empty.
+    std::vector<std::wstring> ValueNames(DWORD type) const;
+
+    HRESULT WriteBinary(const wchar_t* name, std::span<const BYTE> value) const noexcept;
     HRESULT WriteDword(const wchar_t* name, DWORD value) const noexcept;
     HRESULT WriteString(const wchar_t* name, const std::wstring& value) const noexcept;
 };
