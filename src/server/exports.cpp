@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "luminaire/uld_creator.h"
 #include "plugins/html_property_page.h"
+#include "registration/plug_in_registrator.h"
 #include "server/script_ids.h"
 
 namespace vantrel {
@@ -14,6 +15,8 @@ using com::ServerClass;
 // In the order in which they are registered.
 constinit ServerClass ObjectMap[] = {
     ServerClass::Of<CDatabase>(CLSID_Database, {.script = IDR_DATABASE, .safe = true}),
+    ServerClass::Of<CPlugInRegistrator>(CLSID_PlugInRegistrator,
+                                        {.script = IDR_PLUGIN_REGISTRATOR, .safe = true}),
     ServerClass::Of<CULDCreator>(CLSID_ULDCreator, {.script = IDR_ULD_CREATOR, .safe = true}),
     ServerClass::Of<CHTMLPropertyPage>(CLSID_HTMLPropertyPage, {.script = IDR_HTML_PROPERTY_PAGE}),
 };

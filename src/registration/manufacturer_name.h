@@ -1,0 +1,19 @@
+// Manufacturer names, which reach the library in many spellings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vantrel {
+
+// The form in which names are compared: in upper case, and with a manufacturer's former names, subsidiaries
+// and company forms mapped to one name.
+std::wstring NormalizeManufacturerName(std::wstring_view name);
+
+// Changes a to z only, so that the result is the same in every locale.
+std::wstring ToUpperAscii(std::wstring_view text);
+
+// The decimal number after the last blank, or at the start of a text without one; 0 when there is none.
+long ParseNumberAfterBlank(std::wstring_view text);
+
+}  // namespace vantrel
