@@ -1,8 +1,9 @@
 // Finding, adding and deleting the rows of one table. Columns are written by position:
 //
 //     CWriteQueryHelperBase equipment(database, L"StdEquipment");
-//     const long id = equipment.FindOrAdd(Where(L"NrLamps", count).And(L"LampDataID", lampId), {count,
-//     lampId}); CWriteQueryHelperBase(database, L"PossibleEquipment").Add({objectId, id});
+//     const Where wanted = Where(L"NrLamps", count).And(L"LampDataID", lampId).And(L"TotalLoad", load);
+//     const long id = equipment.FindOrAdd(wanted, {count, lampId, load});
+//     CWriteQueryHelperBase(database, L"PossibleEquipment").Add({objectId, id});
 //
 // Failures are thrown as com::Error, and a row is stored whole or not at all.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include "com/server_class.h"
 #include "database/database.h"
+#include "database/std_query.h"
 #include "luminaire/uld_creator.h"
 #include "plugins/html_property_page.h"
 #include "registration/plug_in_registrator.h"
@@ -17,6 +18,7 @@ constinit ServerClass ObjectMap[] = {
     ServerClass::Of<CDatabase>(CLSID_Database, {.script = IDR_DATABASE, .safe = true}),
     ServerClass::Of<CPlugInRegistrator>(CLSID_PlugInRegistrator,
                                         {.script = IDR_PLUGIN_REGISTRATOR, .safe = true}),
+    ServerClass::Of<CStdQuery>(CLSID_StdQuery, {.script = IDR_STD_QUERY, .safe = true}),
     ServerClass::Of<CULDCreator>(CLSID_ULDCreator, {.script = IDR_ULD_CREATOR, .safe = true}),
     ServerClass::Of<CHTMLPropertyPage>(CLSID_HTMLPropertyPage, {.script = IDR_HTML_PROPERTY_PAGE}),
 };

@@ -19,6 +19,7 @@ struct RegisteredClass {
 const RegisteredClass kClasses[] = {
     {CLSID_Database, L"Orrelo20.Database", L"Orrelo 2.0 Database Class"},
     {CLSID_PlugInRegistrator, L"Orrelo20.PlugInRegistrator", L"Orrelo 2.0 PlugInRegistrator Class"},
+    {CLSID_StdQuery, L"Orrelo20.StdQuery", L"Orrelo 2.0 StdQuery Class"},
     {CLSID_ULDCreator, L"Orrelo20.ULDCreator", L"Orrelo 2.0 ULDCreator Class"},
     {CLSID_HTMLPropertyPage, L"Orrelo.HTMLPropertyPage", L"Orrelo HTMLPropertyPage Class"},
 };
