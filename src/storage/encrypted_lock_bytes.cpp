@@ -43,13 +43,18 @@ public:
     void WriteBackOnRelease(const std::wstring& path) { path_ = std::filesystem::absolute(path); }
 
 private:
+    HRESULT WriteTo(IStream* file) const {
+        cipher_.Encrypt(StreamOnBlock(Block()).Get(), file);
+        return file->Commit(STGC_DEFAULT);
+    }
+
     HRESULT WriteBack() const {
         // In the package's own folder, so that the replacement is one rename.
         wchar_t draft[MAX_PATH];
         if (!GetTempFileNameW(path_.parent_path().c_str(), L"opk", 0, draft)) return com::LastError();
         com::ScopeExit removeDraft([&] { DeleteFileW(draft); });
 
-        cipher_.Encrypt(StreamOnBlock(Block()).Get(), StreamOnFile(draft, kCreateMode).Get());
+        RETURN_IF_FAILED(WriteTo(StreamOnFile(draft, kCreateMode).Get()));
         if (!MoveFileExW(draft, path_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             return com::LastError();
         }
