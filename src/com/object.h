@@ -59,7 +59,8 @@ public:
     ~ModuleLock() { UnlockModule(); }
 };
 
-// Objects are made by Make and cannot be aggregated.
+// Objects are made by Make and cannot be aggregated. A part that has work to do while the object is still
+// whole, which it no longer is in the part's destructor, does it in a public BeforeDestruction().
 template <class Derived, class... Part>
 class Object : private ModuleLock, public Parts<Part...> {
 public:
@@ -78,7 +79,9 @@ public:
         const ULONG left = --references_;
         if (left == 0) {
             references_ = LONG_MAX / 2;  // the destructor may still hand the object to others
-            delete static_cast<Derived*>(this);
+            auto* object = static_cast<Derived*>(this);
+            if constexpr (requires { object->BeforeDestruction(); }) object->BeforeDestruction();
+            delete object;
         }
         return left;
     }
