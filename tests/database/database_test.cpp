@@ -1,0 +1,140 @@
+#include "database/database.h"
+
+#include "com/text.h"
+#include "database/database_fixture.h"
+#include "support/error_log_reader.h"
+#include "support/process.h"
+
+namespace vantrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Database : public testing::Test {
+protected:
+    Database() { catalogue.Execute(kLampTable); }
+
+    const Catalogue catalogue{Catalogue::Kind::kBare};
+    const ComPtr<IDatabase> database = Create<IDatabase>(CLSID_Database);
+    ComPtr<IDispatch> query;
+};
+
+TEST_F(Database, QuotesOnlyWhatWouldChangeTheConnectionString) {
+    const ScratchFolder folder;
+    const struct {
+        std::wstring name, password;
+        std::wstring fileQuote, writtenPassword;
+    } cases[] = {
+        {L"plain name=1.mdb", L"open sesame", L"", L"open sesame"},
+        {L"a;Mode=Read.mdb", L"x;Provider=y", L"\"", L"\"x;Provider=y\""},
+        {L"Ann's.mdb", L"\"it's\"", L"\"", L"\"\"\"it's\"\"\""},
+    };
+    for (const auto& [name, password, quote, writtenPassword] : cases) {
+        const Catalogue file(Catalogue::Kind::kBare, folder / name, password);
+        const auto opened = Create<IDatabase>(CLSID_Database);
+        const AdoCalls calls;
+        ASSERT_OK(opened->put_Password(B(password)));
+        EXPECT_HR(opened->put_Password(B(L"")), E_INVALIDARG);
+
+        EXPECT_OK(opened->OpenFile(B(file.Path()), 1031));
+        EXPECT_EQ(Get(opened, &IDatabase::get_Language), 1031);
+        EXPECT_THAT(
+            calls.Made(L"Connection.Open"),
+            ElementsAre(L"Connection.Open Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + quote +
+                        file.Path() + quote + L";Jet OLEDB:Database Password=" + writtenPassword + L";"));
+    }
+}
+
+TEST_F(Database, BadNamesChangeNothingAndTheProvidersFailuresAreLogged) {
+    const ErrorLogReader log;
+    ASSERT_OK(database->OpenFile(B(catalogue.Path()), 1031));
+
+    EXPECT_HR(database->OpenFile(nullptr, 1036), E_INVALIDARG);
+    EXPECT_HR(database->OpenFile(B(catalogue.Path() + L".missing"), 1036), 0x80070002);
+    EXPECT_EQ(Get(database, &IDatabase::get_Language), 1031);
+    EXPECT_OK(database->CreateWriteQuery(B(L"Lamp"), nullptr, &query));
+    EXPECT_EQ(log.Text(), "");
+
+    ASSERT_OK(database->put_Password(B(L"guesswork")));
+    EXPECT_HR(database->OpenFile(B(catalogue.Path()), 1036), ado::kWrongPassword);
+    EXPECT_EQ(Get(database, &IDatabase::get_Language), 1036);
+    EXPECT_THAT(log.Text(), HasSubstr("CDatabaseBase::OpebMDBFile"));
+    EXPECT_THAT(log.Text(), HasSubstr(com::ToNarrow(catalogue.Path())));
+    EXPECT_THAT(log.Text(), Not(HasSubstr("guesswork")));
+}
+
+TEST_F(Database, HasNoQueriesOrTransactionsUntilAFileHasOpened) {
+    const ErrorLogReader log;
+    const auto transaction = As<IDatabaseTransaction>(database);
+    const auto expectClosed = [&] {
+        EXPECT_HR(database->OpenStoredQuery(B(L"All_Lamps"), &query), E_UNEXPECTED);
+        EXPECT_HR(database->CreateSQLQuery(B(L"SELECT * FROM Lamp"), &query), E_UNEXPECTED);
+        EXPECT_HR(database->CreateWriteQuery(B(L"Lamp"), nullptr, &query), E_UNEXPECTED);
+        EXPECT_HR(transaction->BeginTrans(), E_UNEXPECTED);
+        EXPECT_HR(transaction->CommitTrans(), E_UNEXPECTED);
+        EXPECT_HR(transaction->RollbackTrans(), E_UNEXPECTED);
+    };
+    expectClosed();
+
+    ASSERT_OK(database->put_Password(B(L"wrong")));
+    ASSERT_HR(database->OpenFile(B(catalogue.Path()), 0), ado::kWrongPassword);
+    expectClosed();
+}
+
+TEST_F(Database, HandsOutAQueryOnlyForWhatItHas) {
+    ASSERT_OK(database->OpenFile(B(catalogue.Path()), 0));
+    for (const wchar_t* name : {L"By_Name", L"All_Lamps", L"[By_Name]", L"By_]Name"}) {
+        EXPECT_OK(database->OpenStoredQuery(B(name), &query)) << name;
+    }
+
+    EXPECT_HR(database->OpenStoredQuery(B(L"Lamp"), &query), ado::kItemNotFound);
+    EXPECT_HR(database->CreateWriteQuery(B(L"Luminaire"), nullptr, &query), ado::kNoSuchTable);
+    EXPECT_HR(database->CreateSQLQuery(B(L""), &query), E_INVALIDARG);
+    EXPECT_HR(database->CreateSQLQuery(B(L""), nullptr), E_POINTER);
+    EXPECT_FALSE(query);
+}
+
+TEST_F(Database, CommitsAndRollsBack) {
+    ASSERT_OK(database->OpenFile(B(catalogue.Path()), 0));
+    const auto transaction = As<IDatabaseTransaction>(database);
+    const auto beginAndDelete = [&](const wchar_t* condition) {
+        ASSERT_OK(transaction->BeginTrans());
+        ASSERT_OK(database->CreateWriteQuery(B(L"Lamp"), B(condition), &query));
+        ASSERT_OK(As<IQuery>(query)->Delete());
+    };
+
+    beginAndDelete(L"LampID = 41");
+    EXPECT_OK(transaction->RollbackTrans());
+    beginAndDelete(L"LampID = 50");
+    EXPECT_OK(transaction->CommitTrans());
+    EXPECT_THAT(catalogue.Rows(L"SELECT LampID FROM Lamp ORDER BY LampID"), ElementsAre(L"41", L"60"));
+}
+
+TEST_F(Database, AScriptWritesAndReadsACatalogue) {
+    const std::string output = RunVbScript(R"(
+        Set catalogue = CreateObject("Orrelo20.Database")
+        catalogue.OpenFile WScript.Arguments(0), 2057
+        Set lamps = catalogue.CreateWriteQuery("Lamp", "")
+        name = "Abandoned lamp"
+        lamps.AddNew
+        lamps.Field(0) = 70
+        lamps.Field(1) = name
+        lamps.Execute
+
+        Set found = catalogue.CreateSQLQuery("SELECT Name FROM Lamp WHERE Name LIKE ? ORDER BY LampID")
+        pattern = "aba*"
+        found.AddParameter pattern
+        pattern = "*"
+        found.Execute
+        Do Until found.EOF
+            WScript.Echo found.Field(0)
+            found.MoveNext
+        Loop)",
+                                           {catalogue.Path()});
+    EXPECT_EQ(output, "Abandon\n");
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,150 @@
+#include "database/database_fixture.h"
+#include "support/error_log_reader.h"
+
+namespace vantrel::test {
+namespace {
+
+using com::Variant;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StdQuery : public testing::Test {
+protected:
+    StdQuery() {
+        catalogue.Insert(
+            L"[_SearchData] (SearchDataID, ULDID, ArticleID, LangID, ArticleNo, ArticleName, Family)",
+            {{1, 1, 10, 2057, L"A-10", L"Downlight", L"Office"},
+             {2, 1, 10, 1031, L"A-10", L"Einbauleuchte", L"Büro"},
+             {3, 2, 20, 2057, L"B-20", L"Downpipe", L"Street"},
+             {4, 3, 30, 2057, L"B-30", L"Pendant", L"Office"}});
+        database = OpenDatabase(catalogue);
+        StartAgain();
+    }
+
+    void StartAgain() {
+        search = Create<IStdQuery>(CLSID_StdQuery);
+        Require(search->put_Database(database.Get()));
+    }
+
+    Texts Found(long columns = 1) {
+        Texts records = ReadRecords(As<IQuery>(Get(search, &IStdQuery::ExecuteSearchQuery)), columns);
+        std::ranges::sort(records);
+        return records;
+    }
+
+    const ErrorLogReader log;
+    const Catalogue catalogue{Catalogue::Kind::kImage};
+    ComPtr<IDatabase> database;
+    ComPtr<IStdQuery> search;
+};
+
+TEST_F(StdQuery, ConditionsAndReturnFieldsAddUp) {
+    EXPECT_THAT(Found(), ElementsAre(L"10", L"20", L"30"));
+
+    Variant variable = L"d?wn";
+    ASSERT_OK(search->AddCondition(B(L"ArticleName"), ReferenceTo(variable)));
+    variable = L"Pendant";
+    EXPECT_THAT(Found(), ElementsAre(L"10", L"20"));
+
+    ASSERT_OK(search->AddReturnField(B(L"Product"), B(L"Family")));
+    ASSERT_OK(search->AddReturnField(B(L"Product"), B(L"Unknown")));
+    ASSERT_OK(search->AddReturnField(B(L"Product"), B(L"ArticleNo")));
+    EXPECT_THAT(Found(3), ElementsAre(L"10|Office|A-10", L"20|Street|B-20"));
+
+    ASSERT_OK(search->AddCondition(B(L"Family"), Variant(L"*ice")));
+    const AdoCalls calls;
+    EXPECT_THAT(Found(3), ElementsAre(L"10|Office|A-10"));
+    EXPECT_THAT(calls.Made(L"Command.CommandText"),
+                ElementsAre(L"Command.CommandText SELECT DISTINCT [Search_ArticleID].ArticleID "
+                            L", [Return_Product].Family , [Return_Product].ArticleNo  "
+                            L" FROM Search_ArticleID,Search_ArticleName,Search_Family,Return_Product "
+                            L" WHERE ( [Search_ArticleName].ArticleID = [Search_ArticleID].ArticleID)"
+                            L" AND ( [Search_Family].ArticleID = [Search_ArticleID].ArticleID)"
+                            L" AND ( [Return_Product].ArticleID = [Search_ArticleID].ArticleID);"));
+    EXPECT_EQ(log.Text(), "");
+}
+
+TEST_F(StdQuery, SearchesInItsLanguage) {
+    ASSERT_OK(search->AddCondition(B(L"Family"), Variant(L"")));
+    ASSERT_OK(search->AddReturnField(B(L"Product"), B(L"Family")));
+    ASSERT_OK(database->put_Language(1031));
+    ASSERT_OK(search->put_Database(database.Get()));
+    EXPECT_EQ(Get(search, &IStdQuery::get_Language).lVal, 1031);
+    EXPECT_THAT(Found(2), ElementsAre(L"10|Büro"));
+
+    Variant variable = L"*";
+    ASSERT_OK(search->put_Language(ReferenceTo(variable)));
+    variable = 1031;
+    EXPECT_THAT(Found(2), ElementsAre(L"10|Büro", L"10|Office", L"20|Street", L"30|Office"));
+}
+
+TEST_F(StdQuery, JoinsEachTableOnceByItsWholeName) {
+    catalogue.Execute(
+        LR"(
+        CREATE PROCEDURE Search_Article (pLanguage TEXT, pFrom LONG, pTo LONG) AS
+        SELECT ArticleID FROM Product WHERE ArticleID >= pFrom AND ArticleID <= pTo;
+        INSERT INTO [_Criterium] VALUES ('From', 0, 'Search_Article');
+        INSERT INTO [_Criterium] VALUES ('To', 0, 'SEARCH_ARTICLE'))");
+    ASSERT_OK(search->AddCondition(B(L"From"), Variant(15)));
+    ASSERT_OK(search->AddCondition(B(L"To"), Variant(25)));
+    EXPECT_THAT(Found(), ElementsAre(L"20"));
+}
+
+TEST_F(StdQuery, AnUnknownCriteriumIsBoundButAloneFindsNothing) {
+    ASSERT_OK(search->AddCondition(B(L"Colour"), Variant(L"red")));
+    EXPECT_THAT(Found(), IsEmpty());
+
+    catalogue.Execute(
+        LR"(
+        CREATE PROCEDURE Search_Third (pLanguage TEXT, pColour TEXT, pId LONG) AS
+        SELECT ArticleID FROM Product WHERE ArticleID = pId AND 'reddish' LIKE pColour;
+        INSERT INTO [_Criterium] VALUES ('Id', 0, 'Search_Third'))");
+    ASSERT_OK(search->AddCondition(B(L"Id"), Variant(30)));
+    EXPECT_THAT(Found(), ElementsAre(L"30"));
+    EXPECT_EQ(log.Text(), "");
+}
+
+TEST_F(StdQuery, AFieldNameIsNeverTakenForSql) {
+    // A catalogue that gives the same query for whatever field is asked for.
+    catalogue.Execute(
+        LR"(
+        CREATE VIEW [All names] AS SELECT ArticleID, ArticleNo AS [Article no] FROM [_SearchData];
+        INSERT INTO [_ReturnField] VALUES ('Names', '', 'All names');
+        DROP PROCEDURE [_Get_ReturnFieldQuery];
+        CREATE PROCEDURE [_Get_ReturnFieldQuery] (pTable TEXT, pField TEXT) AS
+        SELECT QueryName FROM [_ReturnField] WHERE TableName = pTable)");
+    for (const wchar_t* refused : {L"", L"a]", L"[a", L"[]", L"[a], [b]"}) {
+        EXPECT_HR(search->AddReturnField(B(L"Names"), B(refused)), E_INVALIDARG) << refused;
+    }
+    ASSERT_OK(search->AddReturnField(B(L"Names"), B(L"Article no")));
+    ASSERT_OK(search->AddReturnField(B(L"Names"), B(L"[Article no]")));
+    EXPECT_THAT(Found(3), ElementsAre(L"10|A-10|A-10", L"20|B-20|B-20", L"30|B-30|B-30"));
+    EXPECT_EQ(log.Text(), "");
+
+    // As one name it is no column, so the database refuses the statement.
+    ASSERT_OK(search->AddReturnField(B(L"Names"), B(L"ArticleID, (SELECT COUNT(*) FROM ULD)")));
+    EXPECT_THAT(Found(), IsEmpty());
+    EXPECT_THAT(log.Text(), HasSubstr("CStdQuery::ExecuteSearchQuery"));
+}
+
+TEST_F(StdQuery, NeedsADatabaseAndNames) {
+    EXPECT_HR(search->AddCondition(nullptr, Variant(1)), E_INVALIDARG);
+    EXPECT_HR(search->AddReturnField(nullptr, B(L"Family")), E_INVALIDARG);
+    EXPECT_HR(search->ExecuteSearchQuery(nullptr), E_POINTER);
+    EXPECT_EQ(As<IDatabase>(Get(search, &IStdQuery::get_Database)), database);
+
+    ComPtr<IDispatch> query;
+    EXPECT_HR(search->put_Database(search.Get()), E_NOINTERFACE);
+    EXPECT_HR(search->ExecuteSearchQuery(&query), E_FAIL);
+
+    StartAgain();
+    EXPECT_OK(search->put_Database(nullptr));
+    EXPECT_FALSE(Get(search, &IStdQuery::get_Database));
+
+    ASSERT_OK(search->put_Database(Create<IDatabase>(CLSID_Database).Get()));
+    EXPECT_HR(search->ExecuteSearchQuery(&query), E_UNEXPECTED);
+}
+
+}  // namespace
+}  // namespace vantrel::test
