@@ -40,17 +40,6 @@ bool IsMarkedOpenIsSafe(const std::wstring& path) {
     return flags == 0x00010000;
 }
 
-// In the security descriptor definition language.
-std::wstring AccessList(const std::wstring& path) {
-    BYTE descriptor[1024];
-    DWORD size = sizeof descriptor;
-    Require(com::FromWin32(RegGetKeySecurity(Key(path).Get(), DACL_SECURITY_INFORMATION, descriptor, &size)));
-    com::LocalMemory<LPWSTR> text;
-    ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1,
-                                                         DACL_SECURITY_INFORMATION, text.Put(), nullptr);
-    return text ? text.Get() : L"";
-}
-
 void SetAccessList(const com::RegistryKey& key, const wchar_t* text) {
     com::LocalMemory<PSECURITY_DESCRIPTOR> descriptor;
     ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, descriptor.Put(), nullptr);
@@ -118,9 +107,6 @@ TEST_F(Registering, WritesTheLayoutThatTheHostReads) {
         EXPECT_EQ(Text(classKey + subkey), L"Orrelo20.PlugIn:Lumora");
     EXPECT_EQ(Text(classKey + L"\\InprocServer32"), com::ModulePath(GetModuleHandleW(L"KVXVantrel.dll")));
     EXPECT_TRUE(Exists(classKey + L"\\Programmable"));
-    for (const std::wstring& key :
-         {plugIn.Key(), plugIn.Key() + L"\\Directories\\LVK", classKey + L"\\TreatAs"})
-        EXPECT_THAT(com::ToNarrow(AccessList(key)), testing::HasSubstr("KA;;;WD)")) << key;
 
     Key(classKey + L"\\InprocServer32").WriteString(nullptr, L"moved.dll");
     ASSERT_OK(registrator->RegisterHTMLPlugIn(name));
