@@ -1,3 +1,5 @@
+#include <span>
+
 #include "com/scope_exit.h"
 #include "com/text.h"
 #include "idl/vantrel.h"
@@ -84,6 +86,10 @@ TEST(SelfRegistration, Regsvr32WritesTheKeysForACopyOfTheDllAndTakesThemAway) {
     EXPECT_EQ(Text(library + current), L"Orrelo 2.0 Vantrel Typbibliothek");
     const std::wstring versions[] = {current, L"1.0", L"1.5", L"1.6", L"1.7", L"1.8"};
     for (const std::wstring& version : versions) EXPECT_EQ(Text(library + version + L"\\0\\win32"), dll);
+    for (const std::wstring& older : std::span(versions).subspan(1)) {
+        EXPECT_EQ(Text(library + older), L"Orrelo 2.0 Vantrel " + older + L" Typbibliothek");
+        EXPECT_EQ(Text(library + older + L"\\Flags"), L"0");
+    }
 
     ASSERT_EQ(Process({L"regsvr32", L"/s", L"/u", dll}).WaitForExitCode(), 0u);
     for (const RegisteredClass& registered : kClasses) {
