@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vantrel::test {
+
+// A web server on the loopback interface, with threads of its own. Each Serve returns a new URL.
+class HttpServer {
+public:
+    HttpServer();
+    ~HttpServer();
+
+    std::wstring Serve(std::string body);
+
+    // Announces the whole body and sends its start. The rest waits for Release.
+    std::wstring ServeHeldBack(std::string body, size_t start);
+    bool IsHoldingBack() const noexcept { return holding_ > 0; }
+    void Release();
+
+    // Announces the whole body, sends its start and hangs up.
+    std::wstring ServeBrokenOff(std::string body, size_t start);
+
+    // Answered with 404.
+    std::wstring MissingUrl() const;
+
+private:
+    class Socket;
+
+    struct Page {
+        std::string body;
+        size_t start;
+        bool brokenOff = false;
+    };
+
+    std::wstring Add(Page page);
+    void Accept();
+    void Answer(const Socket& client);
+
+    std::unique_ptr<Socket> listener_;
+    unsigned short port_ = 0;
+    std::atomic<int> holding_ = 0;
+    std::atomic<bool> stopping_ = false;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Page> pages_;
+    bool released_ = false;
+
+    std::jthread acceptor_;
+};
+
+}  // namespace vantrel::test
