@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/std_query.h"
 #include "luminaire/uld_creator.h"
+#include "luminaire/update/sld_helper.h"
 #include "plugins/html_property_page.h"
 #include "registration/plug_in_registrator.h"
 #include "server/script_ids.h"
@@ -21,6 +22,7 @@ constinit ServerClass ObjectMap[] = {
     ServerClass::Of<CStdQuery>(CLSID_StdQuery, {.script = IDR_STD_QUERY, .safe = true}),
     ServerClass::Of<CULDCreator>(CLSID_ULDCreator, {.script = IDR_ULD_CREATOR, .safe = true}),
     ServerClass::Of<CHTMLPropertyPage>(CLSID_HTMLPropertyPage, {.script = IDR_HTML_PROPERTY_PAGE}),
+    ServerClass::Of<CSLDHelper>(CLSID_SLDHelper, {.script = IDR_SLD_HELPER, .safe = true}),
 };
 
 }  // namespace

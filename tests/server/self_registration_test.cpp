@@ -24,6 +24,7 @@ const RegisteredClass kClasses[] = {
     {CLSID_StdQuery, L"Orrelo20.StdQuery", L"Orrelo 2.0 StdQuery Class"},
     {CLSID_ULDCreator, L"Orrelo20.ULDCreator", L"Orrelo 2.0 ULDCreator Class"},
     {CLSID_HTMLPropertyPage, L"Orrelo.HTMLPropertyPage", L"Orrelo HTMLPropertyPage Class"},
+    {CLSID_SLDHelper, L"Orrelo.SLDHelper", L"Orrelo SLDHelper Class"},
 };
 
 std::wstring Text(const std::wstring& path, const wchar_t* name = nullptr) {
