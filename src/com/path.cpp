@@ -9,8 +9,8 @@ namespace com {
 std::wstring CombinePath(const std::wstring& folder, const std::wstring& name) {
     const std::wstring joined = folder + (folder.ends_with(L'\\') ? L"" : L"\\") + name;
     wchar_t combined[MAX_PATH];
-    return joined.size() < MAX_PATH && PathCombineW(combined, folder.c_str(), name.c_str()) ? combined
-                                                                                            : joined;
+    if (joined.size() < MAX_PATH && PathCombineW(combined, folder.c_str(), name.c_str())) return combined;
+    return folder.empty() || !PathIsRelativeW(name.c_str()) ? name : joined;
 }
 
 }  // namespace com

@@ -1,5 +1,7 @@
 #include "com/text.h"
 
+#include <charconv>
+#include <cwctype>
 #include <iterator>
 
 namespace com {
@@ -25,6 +27,15 @@ std::wstring ToWide(std::string_view text, UINT codePage) {
 bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b) noexcept {
     if (a.size() != b.size()) return false;
     return a.empty() || CompareStringOrdinal(a.data(), a.size(), b.data(), b.size(), TRUE) == CSTR_EQUAL;
+}
+
+double LeadingNumber(std::wstring_view text) {
+    while (!text.empty() && std::iswspace(text.front())) text.remove_prefix(1);
+    if (text.starts_with(L'+')) text.remove_prefix(1);
+    const std::string digits = ToNarrow(text, CP_UTF8);
+    double number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
 }
 
 std::wstring GuidText(REFGUID guid) {

@@ -15,6 +15,10 @@ std::wstring ToWide(std::string_view text, UINT codePage = CP_THREAD_ACP);
 // Compares as the registry and the file system do: without regard to case, and without a locale.
 bool EqualsIgnoreCase(std::wstring_view a, std::wstring_view b) noexcept;
 
+// The number with which the text begins, or 0. Unlike wcstod it does not go by the locale, which is the
+// host's to set: the decimal mark is a point.
+double LeadingNumber(std::wstring_view text);
+
 // "{0002DF01-0000-0000-C000-000000000046}"
 std::wstring GuidText(REFGUID guid);
 

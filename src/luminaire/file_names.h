@@ -12,9 +12,6 @@ std::wstring CleanFileName(std::wstring_view name);
 // The folder, a backslash unless it ends with one, and the name.
 std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
 
-// As PathCombineW: without a folder, or when the name is a full path, the name stands alone.
-std::wstring CombinePath(const std::wstring& folder, const std::wstring& name);
-
 // Where a catalogue's photometry files lie when its registration names no folder: in "LVK" beside it.
 std::wstring DefaultPhotometryFolder(std::wstring_view databasePath);
 

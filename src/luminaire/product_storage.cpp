@@ -2,6 +2,7 @@
 
 #include "com/result.h"
 #include "frame/deployment.h"
+#include "storage/object_storage.h"
 
 namespace vantrel {
 namespace {
@@ -16,14 +17,9 @@ bool IsProductClass(REFCLSID classId) noexcept {
 
 HRESULT LoadProductFromStorage(IStorage* storage, REFIID iid, void** product) noexcept {
     *product = nullptr;
-    CLSID classId;
-    RETURN_IF_FAILED(ReadClassStg(storage, &classId));
-    if (!IsProductClass(classId)) return E_NOINTERFACE;
-
-    ComPtr<IPersistStorage> persistence;
-    RETURN_IF_FAILED(com::CreateInstance(classId, persistence));
-    RETURN_IF_FAILED(persistence->Load(storage));
-    return persistence->QueryInterface(iid, product);
+    ComPtr<IUnknown> object;
+    RETURN_IF_FAILED(CreateObjectFromStorage(storage, IsProductClass, object));
+    return object->QueryInterface(iid, product);
 }
 
 }  // namespace vantrel

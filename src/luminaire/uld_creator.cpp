@@ -1,8 +1,11 @@
-// The creator's current product, and the making and joining of single objects.
+// The creator's current product, the making and joining of single objects, and products from bytes and
+// catalogues.
 
 #include "luminaire/uld_creator.h"
 
+#include "database/registrator_helper.h"
 #include "frame/deployment.h"
+#include "luminaire/reader/product_reader.h"
 
 namespace vantrel {
 namespace {
@@ -10,6 +13,14 @@ namespace {
 template <class Container, class Add, class Child>
 HRESULT Join(const ComPtr<Container>& container, Add add, const ComPtr<Child>& child) noexcept {
     return container && child ? (container.Get()->*add)(child.Get()) : E_INVALIDARG;
+}
+
+void SetSourceIfNone(IProductModel* product, tagSourceType type) noexcept {
+    const auto source = com::TryAs<IProductSource>(product);
+    long current = SOURCETYPE_NONE;
+    if (source && SUCCEEDED(source->get_SourceType(&current)) && current == SOURCETYPE_NONE) {
+        source->put_SourceType(type);
+    }
 }
 
 }  // namespace
@@ -105,6 +116,31 @@ STDMETHODIMP CULDCreator::CreateFromSafearray(VARIANT* pVar, IDispatch** ppRet) 
 
 STDMETHODIMP CULDCreator::LoadPhotometricObjFromSafearray(VARIANT* pVar) {
     return photometricObj_ ? photometricObj_->LoadFromVariant(pVar) : E_INVALIDARG;
+}
+
+STDMETHODIMP CULDCreator::CreateFromDatabase(BSTR bstrManufacturer, long lArticleID, long lLanguage,
+                                             long lCountry, IDispatch** ppRet) {
+    return com::Guard([&] {
+        if (ppRet) *ppRet = nullptr;
+        CRegistratorHelper registration;
+        std::wstring path;
+        RETURN_IF_FAILED(registration.GetDatabasePath(com::View(bstrManufacturer), lCountry, path));
+        CDatabaseBase database;
+        RETURN_IF_FAILED(database.OpebMDBFile(path, lLanguage));
+
+        const ProductReadContext context{.database = database,
+                                         .pictureFolder = registration.GetPicturePath(lCountry),
+                                         .photometryFolder = registration.GetLVKPath(lCountry),
+                                         .modelFolder = registration.GetMacroPath(lCountry)};
+        ComPtr<IProductModelDb> product;
+        const HRESULT result = ReadProductFromDatabase(context, lArticleID, LANGID(lLanguage), product);
+        if (FAILED(result)) product_.Reset();  // or the earlier product might be sent in this one's place
+        if (FAILED(result) || !ppRet) return result;
+
+        SetSourceIfNone(product.Get(), SOURCETYPE_DATABASE);
+        product_ = product.Get();
+        return HandOut(product_, ppRet);
+    });
 }
 
 }  // namespace vantrel

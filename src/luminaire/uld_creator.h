@@ -45,7 +45,7 @@ public:
     STDMETHODIMP CreateFromSafearray(VARIANT* pVar, IDispatch** ppRet) override;
     STDMETHODIMP LoadPhotometricObjFromSafearray(VARIANT* pVar) override;
 
-    // From a manufacturer's catalogues.
+    // From a manufacturer's catalogues. Without an out pointer an article is read and dropped.
     STDMETHODIMP CreateFromDatabase(BSTR bstrManufacturer, long lArticleID, long lLanguage, long lCountry,
                                     IDispatch** ppRet) override;
     STDMETHODIMP CreateLampDataFromDatabase(BSTR bstrManufacturer, long lLampID, BSTR bstrControlGearType,

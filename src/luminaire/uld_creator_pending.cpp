@@ -4,10 +4,6 @@
 
 namespace vantrel {
 
-STDMETHODIMP CULDCreator::CreateFromDatabase(BSTR, long, long, long, IDispatch**) {
-    return E_NOTIMPL;
-}
-
 STDMETHODIMP CULDCreator::CreateLampDataFromDatabase(BSTR, long, BSTR, long, IDispatch**) {
     return E_NOTIMPL;
 }

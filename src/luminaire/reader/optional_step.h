@@ -1,0 +1,18 @@
+#pragma once
+
+#include "com/result.h"
+
+namespace vantrel {
+
+// Runs a step that a luminaire can do without, and whose query a catalogue need not have. What the step read
+// before it failed stays.
+template <class Step>
+void ReadIfPossible(Step step) {
+    try {
+        step();
+    } catch (const com::Error& error) {
+        if (error.Code() == E_OUTOFMEMORY) throw;
+    }
+}
+
+}  // namespace vantrel
