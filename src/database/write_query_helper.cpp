@@ -66,6 +66,20 @@ void CWriteQueryHelperBase::OpenWithoutRows(CQueryBase& query) const {
     com::ThrowIfFailed(query.CreateWriteQuery(table_, database_, kNoRows));
 }
 
+bool CWriteQueryHelperBase::HasField(std::wstring_view name) const {
+    CQueryBase query;
+    OpenWithoutRows(query);
+    return Row(query).HasField(name);
+}
+
+std::wstring CWriteQueryHelperBase::GetFieldName(long column) const {
+    CQueryBase query;
+    OpenWithoutRows(query);
+    std::wstring name;
+    com::ThrowIfFailed(query.GetFieldName(column, name));
+    return name;
+}
+
 long CWriteQueryHelperBase::NewId() const {
     CQueryBase query;
     OpenWithoutRows(query);

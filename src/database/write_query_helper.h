@@ -29,6 +29,11 @@ public:
         return *this;
     }
 
+    Row& Skip() noexcept {
+        ++fieldIndex_;
+        return *this;
+    }
+
     // For columns that older catalogues lack.
     bool HasField(std::wstring_view name) const;
 
@@ -61,6 +66,10 @@ public:
     void Open(const Where& condition);
     // Deletes the current row; NextRow goes on with the one after it.
     void Delete();
+
+    // These two tell of the table's columns, and leave a walk where it is.
+    bool HasField(std::wstring_view name) const;
+    std::wstring GetFieldName(long column) const;
 
     // Each of these selects rows of its own, and so ends a walk over those of Open.
     bool Contains(const Where& condition);
