@@ -20,14 +20,6 @@ STDMETHODIMP CULDCreator::LoadPhotometricObjFromFile(BSTR) {
     return E_NOTIMPL;
 }
 
-STDMETHODIMP CULDCreator::SaveToDatabase(BSTR, long, long, long*) {
-    return E_NOTIMPL;
-}
-
-STDMETHODIMP CULDCreator::RemoveFromDatabase(BSTR, long, long, long) {
-    return E_NOTIMPL;
-}
-
 STDMETHODIMP CULDCreator::SaveULD(BSTR) {
     return E_NOTIMPL;
 }

@@ -1,0 +1,118 @@
+#include "luminaire/writer/light_tables.h"
+
+#include <fmt/xchar.h>
+
+#include "frame/lamp_selection_data.h"
+#include "luminaire/file_names.h"
+#include "luminaire/object_model_walks.h"
+#include "luminaire/writer/lamp_tables.h"
+#include "luminaire/writer/ldc_data.h"
+#include "luminaire/writer/maintenance_factors.h"
+#include "luminaire/writer/model_values.h"
+
+namespace vantrel {
+namespace {
+
+using I = ILightEmittingObjModelDb;
+
+// Gives the file's name.
+std::wstring WritePhotometryFile(const WriteContext& context, I& light, const LightOwner& owner,
+                                 long emergency) {
+    const std::wstring folder = context.photometryFolder.empty()
+                                    ? DefaultPhotometryFolder(context.database.GetFileName())
+                                    : context.photometryFolder;
+    CreateDirectoryW(folder.c_str(), nullptr);  // if it is still missing, the save says so
+    const std::wstring name = CleanFileName(fmt::format(
+        L"{}_{}_{}.ldt", owner.fileStem, ValueOf(light, &I::get_LightEmittingObjFileNumber), emergency));
+    const com::Bstr path(context.files.Prepare(folder, name));
+    com::ThrowIfFailed(light.SavePhotometry(path.Get(), PHOTOMETRYFORMAT_EULUMDAT));
+    return name;
+}
+
+long WriteLightRow(const WriteContext& context, I& light, const LightOwner& owner, long emergency) {
+    const ComPtr<IPhotometricObj> photometry = ValueOf(light, &I::get_PhotometricObj);
+    const std::wstring file = WritePhotometryFile(context, light, owner, emergency);
+    return CWriteQueryHelperBase(context.database, L"LightEmittingObj").AddNewRow([&](Row& row) {
+        row.Set(owner.dataItemId);
+        SetProperties(
+            row, light, &I::get_LightEmittingObjString1, &I::get_LightEmittingObjValue1,
+            &I::get_LightEmittingObjValue2, &I::get_LightEmittingObjValue3, &I::get_LightEmittingObjValue4,
+            &I::get_LightEmittingObjValue5, &I::get_LightEmittingObjValue6, &I::get_LightEmittingObjValue7,
+            &I::get_LightEmittingObjNumber1, &I::get_LightEmittingObjVector1, &I::get_LightEmittingObjVector2,
+            &I::get_LightEmittingObjVector3, &I::get_LightEmittingObjValue8);
+        row.Set(file, ValueOf(light, &I::get_LightEmittingObjNumber2), emergency);
+        SetProperties(row, light, &I::get_LightEmittingObjValue9, &I::get_LightEmittingObjValue10,
+                      &I::get_LightEmittingObjValue11, &I::get_LightEmittingObjValue12);
+        SetProperties(row, *photometry.Get(), &IPhotometricObj::get_PhotometricValue1);
+        if (row.HasField(kLdcDataColumn)) row.Set(LdcDataOf(light));
+        SetProperties(row, light, &I::get_LightEmittingObjNumber3, &I::get_LightEmittingObjValue13);
+        row.Set(ValueOf(light, &I::get_LightEmittingObjFlag1) != 0 ? 1 : 0);
+        SetProperties(row, light, &I::get_LightEmittingObjNumber4, &I::get_LightEmittingObjValue14,
+                      &I::get_LightEmittingObjValue15);
+    });
+}
+
+// A set goes by its checksum, so that equal sets are stored once. Where other factors have that id, or what
+// is left of a set that could not be stored whole, it takes the next one.
+long FindOrAddFactors(CWriteQueryHelperBase& sets, const MaintenanceFactors& factors) {
+    long id = factors.Checksum();
+    for (; sets.Contains(Where(L"MaintenanceFactorID", id)); id = static_cast<long>(id + 1UL)) {
+        if (factors.IsStoredAs(sets, id)) return id;
+    }
+    factors.StoreAs(sets, id);
+    return id;
+}
+
+void WriteLightEmittingObjMF(const CDatabaseBase& database, I& light, long lightId) {
+    const auto series = [&](long kind) { return NumbersOf(light, &I::MaintenanceFactorSeries, kind); };
+    const MaintenanceFactors factors(
+        {NumbersOf(light, &I::MaintenanceFactorAxis), series(0), series(1), series(2), series(3)});
+    if (factors.IsEmpty()) return;
+    CWriteQueryHelperBase sets(database, L"LightEmittingObjMF");
+    const long setId = FindOrAddFactors(sets, factors);
+    CWriteQueryHelperBase(database, L"PossibleLightEmittingObjMF").Add({lightId, setId});
+}
+
+long FindOrAddSelection(const CDatabaseBase& database, const LampSelectionData& record) {
+    CWriteQueryHelperBase selections(database, L"LampSelectionData");
+    selections.Open(Where(L"LampType", record.lampType)
+                        .And(L"Manufacturer", record.manufacturer)
+                        .And(L"Socket", record.socketType)
+                        .And(L"Ballast", record.controlGearType)
+                        .And(L"Power", record.power)
+                        .And(L"Voltage", record.voltage));
+    while (selections.NextRow()) {
+        // Catalogues agree on where the designation type stands, not on what it is called.
+        const long id = selections.ReadId();
+        selections.Skip();
+        if (selections.ReadLong() == record.designationType) return id;
+    }
+    return selections.AddNewRow({record.lampType, record.designationType, record.manufacturer,
+                                 record.socketType, record.controlGearType, record.power, record.voltage});
+}
+
+void WriteLampSelectionData(const CDatabaseBase& database, I& light, long lightId) {
+    std::vector<LampSelectionData> records;
+    com::ThrowIfFailed(LampSelectionsFromVariant(ValueOf(light, &I::get_LampSelectionRecords), records));
+    const CWriteQueryHelperBase links(database, L"PossibleLampSelectionData");
+    for (const LampSelectionData& record : records) {
+        Optionally([&] { links.Add({lightId, FindOrAddSelection(database, record)}); });
+    }
+}
+
+}  // namespace
+
+void WriteLightEmittingObj(const WriteContext& context, I& light, const LightOwner& owner, bool emergency) {
+    const long id = WriteLightRow(context, light, owner, emergency ? 1 : 0);
+    Optionally([&] { WriteLightEmittingObjMF(context.database, light, id); });
+    Optionally([&] { WriteLampSelectionData(context.database, light, id); });
+
+    LampDataIterator lamps(&light);
+    for (ComPtr<ILampDataModel> child; lamps.NextLampData(child);) {
+        if (const auto lamp = com::TryAs<ILampDataModelDb>(child.Get())) {
+            WriteLampData(context.database, *lamp.Get(), id);
+        }
+    }
+}
+
+}  // namespace vantrel

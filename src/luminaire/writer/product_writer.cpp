@@ -1,0 +1,145 @@
+#include "luminaire/writer/product_writer.h"
+
+#include "com/text.h"
+#include "database/registrator_helper.h"
+#include "database/transaction_helper.h"
+#include "luminaire/reader/product_reader.h"
+#include "luminaire/writer/article_removal.h"
+#include "luminaire/writer/model_values.h"
+#include "luminaire/writer/product_tables.h"
+#include "luminaire/writer/stored_image.h"
+
+namespace vantrel {
+namespace {
+
+// One transaction on a catalogue, with the steps that depend on its layout. Without Commit, it is undone.
+class Change {
+public:
+    explicit Change(const ProductWriteContext& context) : context_{context, files_} {
+        CatalogueLayout layout{};
+        com::ThrowIfFailed(GetCatalogueLayout(context.database, layout));
+        storedImages_ = layout == CatalogueLayout::kStoredImage;
+        com::ThrowIfFailed(transaction_.Begin(context.database));
+    }
+
+    // The manufacturer of the article that has the id, if there is one.
+    std::optional<std::wstring> FindHolder(long articleId) const {
+        CWriteQueryHelperBase rows(context_.database, storedImages_ ? kSearchDataTable : L"Product");
+        const std::wstring idColumn = storedImages_ ? rows.GetFieldName(kSearchDataArticleId) : L"ArticleID";
+        if (!rows.Contains(Where(idColumn, articleId))) return std::nullopt;
+        rows.Skip(storedImages_ ? kSearchDataManufacturer : 1L);
+        return rows.ReadString();
+    }
+
+    // The tables go by article id alone, while the user database holds articles of many manufacturers.
+    bool IsIdHeldByAnother(IProductModel& product) const {
+        const auto holder = FindHolder(ValueOf(product, &IProduct::get_ArticleID));
+        return holder && !com::EqualsIgnoreCase(*holder, ValueOf(product, &IProduct::get_Manufacturer));
+    }
+
+    void Remove(long articleId) const {
+        (storedImages_ ? RemoveULDRows : RemoveProductRows)(context_.database, articleId);
+    }
+
+    // Writes the product and commits all that was done.
+    SaveStatus Finish(IProductModel& product, bool replacing) noexcept {
+        const HRESULT result = com::Guard([&] {
+            if (IsIdHeldByAnother(product)) return com::FromWin32(ERROR_ALREADY_EXISTS);
+            storedImages_ ? WriteULD(context_.database, product) : WriteProduct(context_, product);
+            return Commit();
+        });
+        if (FAILED(result)) return SaveStatus::kFailed;
+        return replacing ? SaveStatus::kReplaced : SaveStatus::kAdded;
+    }
+
+    HRESULT Commit() noexcept {
+        RETURN_IF_FAILED(transaction_.Commit());
+        files_.Commit();
+        return S_OK;
+    }
+
+private:
+    ReplacedFiles files_;
+    WriteContext context_;
+    bool storedImages_ = false;
+    CDatabaseTransactionHelper transaction_;
+};
+
+// The article ids that one of the catalogue's two version queries gives for the product.
+std::vector<long> FindVersions(const CDatabaseBase& database, std::wstring_view query,
+                               IProductModel& product) {
+    CReadQueryHelperBase rows(
+        database, query,
+        {ValueOf(product, &IProduct::get_ArticleID), ValueOf(product, &IProduct::get_Manufacturer),
+         ValueOf(product, &IProductModel::get_TimeStamp)});
+    std::vector<long> ids;
+    while (rows.NextRow()) ids.push_back(rows.ReadId());
+    return ids;
+}
+
+// Stored queries take every text as a pattern, and an empty one for any text.
+bool MatchesOtherNames(std::wstring_view manufacturer) {
+    return manufacturer.empty() || manufacturer.find_first_of(L"*?%_[") != manufacturer.npos;
+}
+
+}  // namespace
+
+HRESULT OpenManufacturerDatabaseForSave(ProductWriteContext& context, std::wstring_view manufacturer,
+                                        long language, long country) noexcept {
+    return com::Guard([&] {
+        CRegistratorHelper locator;
+        RETURN_IF_FAILED(
+            locator.OpenDatabaseForWriting(manufacturer, country, language, false, context.database));
+        if (context.pictureFolder.empty() && context.photometryFolder.empty() &&
+            context.modelFolder.empty()) {
+            context.pictureFolder = locator.GetPicturePath(country);
+            context.photometryFolder = locator.GetLVKPath(country);
+            context.modelFolder = locator.GetMacroPath(country);
+        }
+        return S_OK;
+    });
+}
+
+HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel& product,
+                              SaveStatus& status) noexcept {
+    status = SaveStatus::kFailed;
+    return com::Guard([&] {
+        Change change(context);
+        // The version queries would take the other manufacturer's article for a version of this one.
+        if (MatchesOtherNames(ValueOf(product, &IProduct::get_Manufacturer)) &&
+            change.IsIdHeldByAnother(product)) {
+            return S_OK;
+        }
+        if (!FindVersions(context.database, L"Find_Newer_ArticleID", product).empty()) {
+            status = SaveStatus::kNewerIsPresent;
+            return S_OK;
+        }
+        const std::vector<long> older = FindVersions(context.database, L"Find_Older_ArticleID", product);
+        for (const long articleId : older) change.Remove(articleId);
+        status = change.Finish(product, !older.empty());
+        return S_OK;
+    });
+}
+
+HRESULT ReplaceProductInDatabase(const ProductWriteContext& context, IProductModel& product,
+                                 SaveStatus& status) noexcept {
+    status = SaveStatus::kFailed;
+    return com::Guard([&] {
+        Change change(context);
+        const long articleId = ValueOf(product, &IProduct::get_ArticleID);
+        const bool present = change.FindHolder(articleId).has_value();
+        change.Remove(articleId);
+        status = change.Finish(product, present);
+        return S_OK;
+    });
+}
+
+HRESULT RemoveProductFromDatabase(long articleId, const ProductWriteContext& context) noexcept {
+    return com::Guard([&] {
+        Change change(context);
+        change.Remove(articleId);
+        return change.Commit();
+    });
+}
+
+}  // namespace vantrel

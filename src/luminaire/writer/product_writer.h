@@ -1,0 +1,44 @@
+// Stores products in a manufacturer's catalogue and removes them from it, in whichever layout it has.
+//
+// Each change is one transaction, which may lie inside the caller's: it happens whole or leaves the
+// catalogue's rows as they were. No exception leaves these functions.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "database/database_base.h"
+#include "idl/luminaire_model.h"
+
+namespace vantrel {
+
+// A catalogue and the folders of its files, for any number of changes.
+struct ProductWriteContext {
+    CDatabaseBase& database;
+    std::wstring pictureFolder{};     // when empty, no pictures are stored
+    std::wstring photometryFolder{};  // when empty, the DefaultPhotometryFolder
+    std::wstring modelFolder{};       // when empty, no models are stored
+};
+
+// The numbers are those that ULDCreator's SaveToDatabase reports.
+enum class SaveStatus : long { kAdded = 1, kReplaced = 2, kNewerIsPresent = 3, kFailed = 4 };
+
+// Opens the manufacturer's registered catalogue, which loses its read-only attribute. A context without
+// any folder gets the registered ones.
+HRESULT OpenManufacturerDatabaseForSave(ProductWriteContext& context, std::wstring_view manufacturer,
+                                        long language, long country) noexcept;
+
+// Stores the product in place of its older versions, unless the catalogue has a newer one. A failure of the
+// version checks or of the removal is returned. A failed write gives S_OK and shows in `status` alone; so
+// does an article id that another manufacturer's article holds.
+HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel& product,
+                              SaveStatus& status) noexcept;
+
+// The same without the version checks: whatever the catalogue has under the product's article id gives way.
+HRESULT ReplaceProductInDatabase(const ProductWriteContext& context, IProductModel& product,
+                                 SaveStatus& status) noexcept;
+
+// Rows that articles share stay, and so do all files. An article that is not there gives S_OK.
+HRESULT RemoveProductFromDatabase(long articleId, const ProductWriteContext& context) noexcept;
+
+}  // namespace vantrel
