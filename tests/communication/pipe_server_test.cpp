@@ -1,0 +1,164 @@
+#include "communication/base/pipe_server.h"
+
+#include <thread>
+
+#include "communication/cryptography.h"
+#include "known_bytes.h"
+#include "recording_server.h"
+#include "support/assertions.h"
+#include "support/files.h"
+
+namespace Tessfeld::Communication::Base {
+namespace {
+
+using namespace vantrel;
+using testing::ElementsAre;
+
+// The listening side of the handshake, spelled out. Returns what it was sent until the caller left.
+std::vector<std::string> ListenByHand(com::Handle instance, ByteView signingKey, const Message& answer) {
+    WaitForClient(instance.Get(), Event());
+    CPipeConnection connection(std::move(instance), nullptr, kLong);
+    std::vector<std::string> lines;
+    while (const auto message = connection.Receive()) {
+        lines.push_back(Show(message));
+        if (message->Type() == MessageType::ConnectionRequest) {
+            Message pass(MessageType::ServerPass);
+            pass.AddBinary(L"ServerKey", known::kPublicKey);
+            pass.AddBinary(L"Data", SignData(signingKey, message->FindPart(L"Data")->Data()).value());
+            connection.SendFrame(pass, false);
+        } else if (message->Type() == MessageType::ClientPass) {
+            const Bytes key =
+                RsaOaepDecrypt(known::kPrivateKey, message->FindPart(L"ClientKey")->Data()).value();
+            EXPECT_EQ(key.size(), 32u);
+            connection.SetSessionKey(key);
+        } else {
+            connection.Send(answer);
+        }
+    }
+    return lines;
+}
+
+TEST(Handshake, TheCallerGoesOnOnlyWithAListenerThatHasTheKeyAndWelcomesIt) {
+    Message welcome(MessageType::Welcome);
+    welcome.AddString(L"Version", L"3.4.5.6");
+    welcome.AddStrings(L"AcceptedFlag", {L"B", L"A"});
+    const std::vector<std::string> all = {"10 Data[1024]", "30 ClientKey[128]",
+                                          fmt::format("100 Name='N' PipeName='P' SecureCustomerKey='K' "
+                                                      "Version='1.1.1.179' ProcessID={} Flag='A' Flag='B'",
+                                                      GetCurrentProcessId()),
+                                          "700"};
+    const struct {
+        ByteView signingKey;
+        Message answer;
+        size_t messages;
+    } cases[] = {
+        {deployment::GetPrivateKeyDer(), welcome, 4},
+        {deployment::GetPrivateKeyDer(), Message(MessageType::Reject), 3},
+        {deployment::GetPrivateKeyDer(), Message(MessageType::Alive), 3},
+        {known::kPrivateKey, welcome, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(Show(test.answer));
+        const std::wstring name = MakeClientPipeName();
+        std::jthread listener([&, instance = CreatePipeInstance(name, kLong)]() mutable {
+            EXPECT_EQ(ListenByHand(std::move(instance), test.signingKey, test.answer),
+                      std::vector(all.begin(), all.begin() + test.messages));
+        });
+        const ConnectResult result = ConnectPipe(name, {L"N", L"P", L"K", {L"A", L"B"}}, nullptr, kLong);
+        EXPECT_EQ(result.rejected, test.answer.Type() == MessageType::Reject);
+        ASSERT_EQ(result.connection != nullptr, test.messages == 4);
+        if (!result.connection) continue;
+        EXPECT_THAT(result.accepted, ElementsAre(L"B", L"A"));
+        EXPECT_EQ(result.version, (Version{3, 4, 5, 6}));
+    }
+}
+
+TEST(PipeServer, AdmitsThoseWithTheAccessKeyWhileItAccepts) {
+    RecordingServer server;
+    const std::wstring& name = server.GetPipeName();
+    EXPECT_FALSE(server.Start());
+    EXPECT_FALSE(CPipeServer(L"Second", name, kPatient).Start());
+
+    Hello hello{L"N", L"", std::wstring(deployment::kClientKey), {L"A", L"", L"B"}};
+    EXPECT_TRUE(ConnectPipe(name, hello, nullptr, kLong).rejected);
+
+    hello.key = deployment::kPipeAccessKey;
+    const ConnectResult admitted = ConnectPipe(name, hello, nullptr, kLong);
+    ASSERT_TRUE(admitted.connection);
+    EXPECT_EQ(admitted.version, kProtocolVersion);
+    EXPECT_THAT(admitted.accepted, ElementsAre());
+    EXPECT_THAT(server.Peers().at(0).hello.features, ElementsAre(L"A", L"B"));
+
+    server.StopAccepting();
+    const ConnectResult late = ConnectPipe(name, hello, nullptr, kLong);
+    EXPECT_FALSE(late.connection || late.rejected);
+
+    admitted.connection->Send(Message(MessageType::Alive));
+    admitted.connection->Send(Message(MessageType::ClientExit));
+    EXPECT_EQ(Show(admitted.connection->Receive()), "nothing");
+    EXPECT_THAT(server.received.Take(), ElementsAre("800"));
+}
+
+TEST(PipeServer, HangsUpOnCallersThatSayNothingOrNonsenseAndGoesOn) {
+    CommunicationSettings settings = kPatient;
+    settings.ioTimeout = 2s;
+    RecordingServer server(MakeClientPipeName(), settings);
+
+    for (const auto& opening : {std::optional<Message>(),
+                                {Message(MessageType::Hello)},
+                                {Message(MessageType::ConnectionRequest)}}) {
+        CPipeConnection caller(OpenPipe(server.GetPipeName(), nullptr), nullptr, kLong);
+        if (opening) caller.SendFrame(*opening, false);
+        EXPECT_EQ(Show(caller.Receive()), "nothing") << Show(opening);
+    }
+    // A busy machine may miss the short time-out.
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return ConnectToClientPipe(L"N", server.GetPipeName(), kLong) != nullptr; }));
+}
+
+TEST(PipeServer, DropsAClientThatFallsSilent) {
+    CommunicationSettings settings = kPatient;
+    settings.aliveTimer = settings.aliveTimeout = 500ms;
+    RecordingServer server(MakeClientPipeName(), settings);
+
+    const auto client = Visit(server.GetPipeName());
+    EXPECT_EQ(Show(client->Receive()), "nothing");
+    EXPECT_TRUE(client->IsClosed());
+}
+
+TEST(PipeServer, AtShutdownTellsEachClientOnItsOwnPipeButWritesToNoFile) {
+    const test::ScratchFolder folder;
+    const std::wstring file = folder.Write(L"victim", "untouched");
+    std::wstring withSlashes = file;
+    std::ranges::replace(withSlashes, L'\\', L'/');
+
+    RecordingServer first;
+    RecordingServer second;
+    std::vector<std::unique_ptr<CPipeConnection>> clients;
+    {
+        RecordingServer server;
+        for (const std::wstring& ownPipe :
+             {first.GetPipeName(), L"../" + withSlashes, L"..\\" + file, second.GetPipeName()})
+            clients.push_back(Visit(server.GetPipeName(), ownPipe));
+    }
+    EXPECT_THAT(first.received.Take(2), ElementsAre("900", "700"));
+    EXPECT_THAT(second.received.Take(2), ElementsAre("900", "700"));
+    EXPECT_EQ(Show(clients[0]->Receive()), "nothing");
+    EXPECT_EQ(test::ReadWholeFile(file), "untouched");
+}
+
+TEST(PipeNames, AreRandomAndNeverLeadOutOfThePipes) {
+    const std::wstring name = MakeClientPipeName();
+    const std::wstring prefix = L"Tessfeld/Communication/Client/";
+    EXPECT_TRUE(name.starts_with(prefix) && name.size() == prefix.size() + 16) << name;
+    EXPECT_EQ(name.find_first_not_of(L"0123456789ABCDEF", prefix.size()), name.npos) << name;
+    EXPECT_NE(name, MakeClientPipeName());
+
+    using namespace std::string_view_literals;
+    for (const auto unsafe : {L""sv, L".."sv, L"a/../../C:/x"sv, L"a\\b"sv, L"a/.. "sv, L"..\0a"sv})
+        EXPECT_FALSE(IsSafePipeName(unsafe)) << std::wstring(unsafe);
+    EXPECT_TRUE(IsSafePipeName(L"a..b/..c"));
+}
+
+}  // namespace
+}  // namespace Tessfeld::Communication::Base

@@ -1,0 +1,50 @@
+// What the tests on real pipes share.
+#pragma once
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+#include "communication/base/pipe_connection.h"
+#include "communication/settings.h"
+#include "support/waiting.h"
+
+namespace Tessfeld::Communication::Base {
+
+using namespace std::chrono_literals;
+
+// Times that never pass in a test, however busy the machine is. A test shortens the one that it is about.
+inline constexpr std::chrono::milliseconds kLong = 1h;
+inline constexpr CommunicationSettings kPatient{kLong, kLong, kLong, kLong, kLong};
+
+inline bool WriteRaw(const com::Handle& pipe, ByteView bytes) {
+    const auto write = [&](OVERLAPPED* overlapped) {
+        return WriteFile(pipe.Get(), bytes.data(), bytes.size(), nullptr, overlapped);
+    };
+    return RunOverlapped(pipe.Get(), Event(), write, kNever, nullptr).transferred == bytes.size();
+}
+
+// What happened on other threads, in lines.
+class Journal {
+public:
+    void Add(std::string line) {
+        const std::scoped_lock lock(lock_);
+        lines_.push_back(std::move(line));
+    }
+
+    // Waits for at least `count` lines, and takes all there are.
+    std::vector<std::string> Take(size_t count = 0) {
+        std::ignore = vantrel::test::WaitUntil([&] {
+            const std::scoped_lock lock(lock_);
+            return lines_.size() >= count;
+        });
+        const std::scoped_lock lock(lock_);
+        return std::exchange(lines_, {});
+    }
+
+private:
+    std::mutex lock_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace Tessfeld::Communication::Base
