@@ -18,9 +18,11 @@ Function* AtlExport(const char* name) {
 
 HWND NewWindow(const wchar_t* windowClass, DWORD style, RECT area, HWND parent) {
     const SIZE size = com::SizeOf(area);
-    const HWND window = CreateWindowExW(0, windowClass, L"", style | WS_VISIBLE | WS_CLIPCHILDREN, area.left,
-                                        area.top, size.cx, size.cy, parent, nullptr, nullptr, nullptr);
+    const HWND window = CreateWindowExW(0, windowClass, L"", style | WS_CLIPCHILDREN, area.left, area.top,
+                                        size.cx, size.cy, parent, nullptr, nullptr, nullptr);
     Require(window ? S_OK : com::LastError());
+    // Not activated: for an active window Wine would wait two seconds on a window manager.
+    ShowWindow(window, SW_SHOWNA);
     return window;
 }
 
