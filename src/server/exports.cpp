@@ -1,6 +1,9 @@
 // The DLL's entry point, its four exports, and the table of classes that they serve.
 
 #include "com/server_class.h"
+#include "controls/database_combo_box.h"
+#include "controls/database_edit.h"
+#include "controls/database_list_box.h"
 #include "database/database.h"
 #include "database/std_query.h"
 #include "luminaire/uld_creator.h"
@@ -21,6 +24,10 @@ constinit ServerClass ObjectMap[] = {
                                         {.script = IDR_PLUGIN_REGISTRATOR, .safe = true}),
     ServerClass::Of<CStdQuery>(CLSID_StdQuery, {.script = IDR_STD_QUERY, .safe = true}),
     ServerClass::Of<CULDCreator>(CLSID_ULDCreator, {.script = IDR_ULD_CREATOR, .safe = true}),
+    ServerClass::Of<CDatabaseListBox>(CLSID_DatabaseListBox, {.script = IDR_DATABASE_LIST_BOX, .safe = true}),
+    ServerClass::Of<CDatabaseComboBox>(CLSID_DatabaseComboBox,
+                                       {.script = IDR_DATABASE_COMBO_BOX, .safe = true}),
+    ServerClass::Of<CDatabaseEdit>(CLSID_DatabaseEdit, {.script = IDR_DATABASE_EDIT, .safe = true}),
     ServerClass::Of<CHTMLPropertyPage>(CLSID_HTMLPropertyPage, {.script = IDR_HTML_PROPERTY_PAGE}),
     ServerClass::Of<CSLDHelper>(CLSID_SLDHelper, {.script = IDR_SLD_HELPER, .safe = true}),
 };
