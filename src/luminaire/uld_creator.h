@@ -4,6 +4,9 @@
 #include "com/object_safety.h"
 #include "idl/luminaire_model.h"
 #include "idl/vantrel.h"
+#include "luminaire/database_helper.h"
+#include "luminaire/download.h"
+#include "luminaire/host_hand_over.h"
 
 namespace vantrel {
 
@@ -13,7 +16,7 @@ namespace vantrel {
 // Whatever makes an object may be called without an out pointer.
 class CULDCreator final
     : public com::Object<CULDCreator, com::Dual<IULDCreator4, IULDCreator3, IULDCreator2, IULDCreator>,
-                         com::SafeForScripting> {
+                         com::SafeForScripting, IBindStatusCallbackImpl, IDatabaseHelper> {
 public:
     // The current product.
     STDMETHODIMP get_Product(IDispatch** pVal) override;
@@ -51,7 +54,8 @@ public:
     STDMETHODIMP CreateLampDataFromDatabase(BSTR bstrManufacturer, long lLampID, BSTR bstrControlGearType,
                                             long lNoLamps, IDispatch** ppRet) override;
 
-    // From files and URLs.
+    // From files and URLs. An asynchronous download hands nothing out: its product becomes the current one
+    // when it has arrived.
     STDMETHODIMP CreateFromFile(BSTR bstrFilename, IDispatch** ppRet) override;
     STDMETHODIMP CreateFromURL(BSTR bstrURL, long bAsynchronous, long bShowUI, IDispatch** pVal) override;
     STDMETHODIMP LoadPhotometricObjFromFile(BSTR bstrFilename) override;
@@ -61,13 +65,24 @@ public:
     STDMETHODIMP RemoveFromDatabase(BSTR bstrManufacturer, long lArticleID, long lLanguage,
                                     long lCountry) override;
 
-    // To a file, the host or a web page.
+    // To a file, the host or a web page. HostHandOver explains the status.
     STDMETHODIMP SaveULD(BSTR bstrFilename) override;
     STDMETHODIMP SendToUserDatabase(long* pStatus) override;
     STDMETHODIMP SendToProject(long* pStatus) override;
     STDMETHODIMP SendToASPResponse(IDispatch* pResponse) override;
 
+    // Not in the type library. It has the slot after IULDCreator4's as long as it is declared before what
+    // the class overrides of its other parts.
+    STDMETHOD(DoDragDrop)();
+
+    // IDatabaseHelper. The held objects are let go, but for the filters.
+    STDMETHODIMP CopyAllArticlesToDatabase(BSTR bstrManufacturer, BSTR bstrSourceDB,
+                                           long bShowProgress) override;
+
 private:
+    HRESULT LoadDownload(IStorage* storage) override;
+    HRESULT SendToHost(const HandOverTarget& target, long* status) noexcept;
+
     // The object's own IDispatch, for a caller that wants it.
     template <class I>
     static HRESULT HandOut(const ComPtr<I>& object, IDispatch** out) noexcept {
@@ -89,6 +104,7 @@ private:
     ComPtr<IFilterController> filterController_;
     ComPtr<IFilterObj> filterObj_;
     ComPtr<IFilterRelationObj> filterRelationObj_;
+    HostHandOver handOver_;
 };
 
 }  // namespace vantrel
