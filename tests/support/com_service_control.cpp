@@ -43,6 +43,12 @@ void Await(const char* what, const std::function<bool()>& condition) {
         throw std::runtime_error(std::string("The communication service does not ") + what);
 }
 
+// Wine's service manager does not notice a death, and will not stop the dead service until it has been
+// started.
+bool HasDied() {
+    return Status().dwCurrentState == SERVICE_RUNNING && HasEnded(ServiceProcess());
+}
+
 void Stop() {
     const com::Handle process = ServiceProcess();
     Await("stop", [&] {
@@ -58,7 +64,7 @@ void Stop() {
 void StartComService() {
     SetStartType(SERVICE_DEMAND_START);  // a test that crashed may have left it disabled
     Await("start", [] {
-        if (Status().dwCurrentState == SERVICE_RUNNING && !HasEnded(ServiceProcess())) return true;
+        if (Status().dwCurrentState == SERVICE_RUNNING && !HasDied()) return true;
         StartServiceW(Open().Get(), 0, nullptr);
         return false;
     });
@@ -76,6 +82,7 @@ void KillComService() {
 }
 
 UnreachableComService::UnreachableComService() {
+    if (HasDied()) StartComService();
     SetStartType(SERVICE_DISABLED);
     Stop();
 }

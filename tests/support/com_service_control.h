@@ -9,7 +9,8 @@ namespace vantrel::test {
 void StartComService();
 void StopComService();
 
-// Ends the running service as a crash would: its clients are told nothing.
+// Ends the running service as a crash would: its clients are told nothing. Under Wine it still counts as
+// running, so no client starts it again; StartComService does.
 void KillComService();
 
 // While this lives the service is stopped and cannot be started. A CommunicationClient then takes its whole
