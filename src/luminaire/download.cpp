@@ -2,13 +2,12 @@
 
 #include <shlwapi.h>
 
-#include <utility>
-
 #include "com/result.h"
 #include "com/scope_exit.h"
 #include "frame/host_settings.h"
 #include "frame/resource_ids.h"
 #include "frame/resource_module.h"
+#include "storage/compound_file_length.h"
 #include "storage/global_storage.h"
 
 namespace vantrel {
@@ -51,14 +50,15 @@ HRESULT IBindStatusCallbackImpl::StartDownload(const std::wstring& url) {
 
     startingAsynchronously_ = true;
     const com::ScopeExit started([this] { startingAsynchronously_ = false; });
-    // What is there at once, such as a local file, has passed through OnDataAvailable like anything else.
-    ComPtr<IStream> unused;
+    ComPtr<IStream> unused;  // the callbacks get it too
     RETURN_IF_FAILED(moniker->BindToStorage(context.Get(), nullptr, IID_PPV_ARGS(&unused)));
     return MK_S_ASYNCHRONOUS;
 }
 
 HRESULT IBindStatusCallbackImpl::LoadStream(IStream& stream) noexcept {
     progress_.StopProgressDialog();
+    RETURN_IF_FAILED(CheckCompoundFileLength(&stream));
+    RETURN_IF_FAILED(stream.Seek({}, STREAM_SEEK_SET, nullptr));
     CGlobalStorage block;
     RETURN_IF_FAILED(block.LoadFromStream(&stream));
     // An empty block would open as a new compound file, and so pass for one.
@@ -74,16 +74,13 @@ HRESULT IBindStatusCallbackImpl::ReportProgress(ULONG received) noexcept {
 
     cancelled_ = true;
     // A callback's E_ABORT alone does not end every binding.
-    for (const auto& binding : std::exchange(bindings_, {})) binding->Abort();  // refused if it has ended
+    if (const ComPtr<IBinding> binding = binding_) binding->Abort();
     return E_ABORT;
 }
 
 STDMETHODIMP IBindStatusCallbackImpl::OnStartBinding(DWORD, IBinding* binding) {
-    return com::Guard([&] {
-        if (binding) bindings_.emplace_back(binding);
-        ++running_;
-        return S_OK;
-    });
+    binding_ = binding;
+    return S_OK;
 }
 
 STDMETHODIMP IBindStatusCallbackImpl::OnProgress(ULONG progress, ULONG progressMax, ULONG, LPCWSTR) {
@@ -91,10 +88,14 @@ STDMETHODIMP IBindStatusCallbackImpl::OnProgress(ULONG progress, ULONG progressM
     return ReportProgress(progress);
 }
 
-STDMETHODIMP IBindStatusCallbackImpl::OnStopBinding(HRESULT, LPCWSTR) {
-    if (running_ > 0 && --running_ > 0) return S_OK;
+STDMETHODIMP IBindStatusCallbackImpl::OnStopBinding(HRESULT result, LPCWSTR) {
     progress_.StopProgressDialog();
-    bindings_.clear();
+    binding_ = nullptr;
+
+    // Data that is all there at once may never be announced as the last. Nobody is left to tell of a failure.
+    ComPtr<IStream> stream;
+    stream.Swap(arriving_);
+    if (stream && result == S_OK && !cancelled_) LoadStream(*stream.Get());
     return S_OK;
 }
 
@@ -110,9 +111,11 @@ STDMETHODIMP IBindStatusCallbackImpl::OnDataAvailable(DWORD notification, DWORD 
                                                       STGMEDIUM* medium) {
     if (cancelled_) return E_ABORT;
     RETURN_IF_FAILED(ReportProgress(size));
+    if (!medium || medium->tymed != TYMED_ISTREAM || !medium->pstm) return S_OK;
+
     const bool complete = notification & BSCF_LASTDATANOTIFICATION;
-    if (!complete || !medium || medium->tymed != TYMED_ISTREAM || !medium->pstm) return S_OK;
-    return LoadStream(*medium->pstm);
+    arriving_ = complete ? nullptr : medium->pstm;
+    return complete ? LoadStream(*medium->pstm) : S_OK;
 }
 
 }  // namespace vantrel

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "com/object.h"
 #include "frame/progress_dialog.h"
@@ -23,7 +22,7 @@ public:
     STDMETHODIMP GetPriority(LONG*) override { return E_NOTIMPL; }
     STDMETHODIMP OnLowResource(DWORD) override { return E_NOTIMPL; }
     STDMETHODIMP OnProgress(ULONG progress, ULONG progressMax, ULONG, LPCWSTR) override;
-    STDMETHODIMP OnStopBinding(HRESULT, LPCWSTR) override;
+    STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override;
     STDMETHODIMP GetBindInfo(DWORD* flags, BINDINFO*) override;
     STDMETHODIMP OnDataAvailable(DWORD notification, DWORD size, FORMATETC*, STGMEDIUM* medium) override;
     STDMETHODIMP OnObjectAvailable(REFIID, IUnknown*) override { return E_NOTIMPL; }
@@ -52,18 +51,17 @@ private:
     HRESULT StartDownload(const std::wstring& url);
     HRESULT LoadStream(IStream& stream) noexcept;
 
-    // E_ABORT when the user has cancelled, which ends all of the object's downloads.
+    // E_ABORT when the user has cancelled.
     HRESULT ReportProgress(ULONG received) noexcept;
 
+    // Downloads may overlap. These are those of the latest, until any of them ends.
     ProgressDialog progress_;
+    ComPtr<IBinding> binding_;
+    ComPtr<IStream> arriving_;  // what has come so far, and has not been loaded
+
     ULONG expectedSize_ = 0;  // 0 when the server has not told
     bool cancelled_ = false;
     bool startingAsynchronously_ = false;
-
-    // Downloads may overlap, and OnStopBinding does not tell which one has ended. So their bindings are kept
-    // until none is running.
-    std::vector<ComPtr<IBinding>> bindings_;
-    size_t running_ = 0;
 };
 
 }  // namespace vantrel

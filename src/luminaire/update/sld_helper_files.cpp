@@ -4,8 +4,20 @@
 
 #include "frame/error_log.h"
 #include "luminaire/update/sld_helper.h"
+#include "storage/compound_file_length.h"
 
 namespace vantrel {
+namespace {
+
+HRESULT OpenWholeFile(const wchar_t* name, DWORD mode, ComPtr<IStorage>& file) noexcept {
+    ComPtr<IStream> bytes;
+    RETURN_IF_FAILED(SHCreateStreamOnFileW(name, STGM_READ | STGM_SHARE_DENY_NONE, &bytes));
+    RETURN_IF_FAILED(CheckCompoundFileLength(bytes.Get()));
+    bytes = nullptr;  // `mode` may admit no other reader
+    return StgOpenStorageEx(name, mode, STGFMT_DOCFILE, 0, nullptr, nullptr, IID_PPV_ARGS(&file));
+}
+
+}  // namespace
 
 STDMETHODIMP CSLDHelper::LoadFile(BSTR bstrFilename) {
     if (com::View(bstrFilename).empty()) return E_INVALIDARG;
@@ -40,9 +52,7 @@ STDMETHODIMP CSLDHelper::Load(LPCOLESTR fileName, DWORD mode) {
         if (!fileName) return E_POINTER;
         std::wstring name = fileName;
         ComPtr<IStorage> file;
-        const HRESULT opened =
-            StgOpenStorageEx(fileName, mode, STGFMT_DOCFILE, 0, nullptr, nullptr, IID_PPV_ARGS(&file));
-        if (FAILED(opened) || FAILED(Load(file.Get()))) return E_NOINTERFACE;
+        if (FAILED(OpenWholeFile(fileName, mode, file)) || FAILED(Load(file.Get()))) return E_NOINTERFACE;
         currentFile_ = std::move(name);
         return S_OK;
     });
