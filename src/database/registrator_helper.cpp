@@ -14,14 +14,13 @@ HRESULT OpenDatabaseFile(std::wstring_view path, long language, ComPtr<IDatabase
     return S_OK;
 }
 
-// Where this fails, the first write will tell.
+}  // namespace
+
 void ClearReadOnly(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY)) return;
     SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
 }
-
-}  // namespace
 
 HRESULT CRegistratorHelper::LoadRegistrationData(std::wstring_view manufacturer) {
     return registration_.LoadRegistrationData(manufacturer);

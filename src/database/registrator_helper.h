@@ -10,6 +10,9 @@
 
 namespace vantrel {
 
+// Takes a file's read-only attribute away. Where this fails, the first write will tell.
+void ClearReadOnly(const std::wstring& path);
+
 class CRegistratorHelper {
 public:
     // Every call that names a manufacturer loads its luminaire plug-in's registration anew.
