@@ -1,0 +1,198 @@
+// Updates that are built from catalogues and applied to them.
+
+#include <map>
+#include <set>
+
+#include "luminaire/update/update_test.h"
+#include "support/ado_calls.h"
+#include "support/catalogue.h"
+#include "support/registered_manufacturer.h"
+
+namespace vantrel::test {
+namespace {
+
+using testing::ElementsAre;
+using TimeStamps = std::map<long, long>;  // by article id
+
+Numbers Statuses(const Helper& helper) {
+    Numbers statuses;
+    for (const auto& operation : Operations(helper)) {
+        statuses.push_back(Get(operation, &ISLDOperation2::get_Status));
+    }
+    return statuses;
+}
+
+std::vector<std::wstring> Articles(const Catalogue& catalogue) {
+    return catalogue.Rows(L"SELECT ArticleID, TimeStamp FROM Product ORDER BY ArticleID");
+}
+
+// As a script passes them.
+com::Variant ArticleIds(const Numbers& ids) {
+    com::SafeArray array(VT_VARIANT, ids.size());
+    std::ranges::transform(ids, com::LockedArray<VARIANT>(array.Get()).Elements().begin(),
+                           [](long id) { return com::Variant(id).Detach(); });
+    return {std::move(array), VT_VARIANT};
+}
+
+std::wstring Extensions(const std::wstring& folder) {
+    std::set<std::wstring> extensions;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        extensions.insert(file.path().extension());
+    }
+    return fmt::format(L"{}", fmt::join(extensions, L" "));
+}
+
+class CatalogueUpdate : public UpdateTest {
+protected:
+    HRESULT Apply(const Helper& helper, const Catalogue& catalogue) const {
+        const B files(folder_.Path());
+        return helper->UpdatePlugInDatabase(B(L"Anyone"), B(catalogue.Path()), files, files, files);
+    }
+
+    void Fill(const Catalogue& catalogue, const TimeStamps& articles) const {
+        const Helper helper = NewHelper();
+        for (const auto& [id, timeStamp] : articles) Add(helper, id, timeStamp, SLDOP_ADD_ALWAYS);
+        Require(Apply(helper, catalogue));
+        ASSERT_EQ(Statuses(helper), Numbers(articles.size(), SLDOPSTAT_SUCCESS_ADDED));
+    }
+
+    static void Add(const Helper& helper, long articleId, long timeStamp, tagSLDOperation type) {
+        Require(helper->AddProduct(Article(articleId, timeStamp).Get()));
+        Require(helper->AddSLDOperation(articleId, type));
+    }
+};
+
+class EitherLayout : public CatalogueUpdate, public testing::WithParamInterface<Catalogue::Kind> {};
+
+INSTANTIATE_TEST_SUITE_P(, EitherLayout,
+                         testing::Values(Catalogue::Kind::kRelational, Catalogue::Kind::kImage),
+                         [](const auto& info) { return info.index == 0 ? "Relational" : "StoredImage"; });
+
+TEST_P(EitherLayout, TheDifferenceOfTwoEditionsBringsTheOlderUpToDate) {
+    const Catalogue older(GetParam());
+    Fill(older, {{1, 10}, {2, 20}, {3, 30}, {5, 50}, {6, 60}});
+    const Catalogue newer(GetParam());
+    Fill(newer, {{2, 25}, {3, 30}, {4, 5}, {5, -1}});
+
+    const Helper publisher = NewHelper();
+    ASSERT_OK(publisher->AddSLDOperation(3, SLDOP_ADD_ALWAYS));
+    const B files(folder_.Path());
+    ASSERT_OK(publisher->CreateDatabaseDiff(B(older.Path()), B(newer.Path()), files, files, files));
+    EXPECT_EQ(Summary(publisher), L"BRELLMARK||2@25 3@30 4@5 |3:2 2:1 4:2 1:3 6:3 ");
+    ASSERT_OK(publisher->SaveFile(B(folder_ / L"update.sld")));
+
+    const Helper customer = NewHelper();
+    ASSERT_OK(customer->LoadFile(B(folder_ / L"update.sld")));
+    older.SetReadOnly(true);
+    ASSERT_OK(Apply(customer, older));
+    EXPECT_THAT(Articles(older), ElementsAre(L"2|25", L"3|30", L"4|5", L"5|50"));
+}
+
+TEST_P(EitherLayout, EachOperationReportsWhatBecameOfIt) {
+    const Catalogue catalogue(GetParam());
+    Fill(catalogue, {{1, 50}, {2, 50}, {3, 50}, {4, 50}, {5, 50}, {6, 50}});
+
+    const Helper helper = NewHelper();
+    Add(helper, 1, 60, SLDOP_UNDEF);
+    Add(helper, 2, 60, SLDOP_ADD_IF_NEWER);
+    Add(helper, 3, 40, SLDOP_ADD_IF_NEWER);
+    Add(helper, 4, 40, SLDOP_ADD_ALWAYS);
+    ASSERT_OK(helper->AddSLDOperation(5, SLDOP_REMOVE));
+    ASSERT_OK(helper->AddSLDOperation(6, SLDOP_ADD_ALWAYS));  // without its product
+    Add(helper, 7, 70, SLDOP_ADD_IF_NEWER);
+    Add(helper, 8, 80, SLDOP_ADD_ALWAYS);
+
+    ASSERT_OK(Apply(helper, catalogue));
+    EXPECT_THAT(Statuses(helper),
+                ElementsAre(SLDOPSTAT_FAILURE, SLDOPSTAT_SUCCESS_REPLACED, SLDOPSTAT_SUCCESS_NOT_REPLACED,
+                            SLDOPSTAT_SUCCESS_REPLACED, SLDOPSTAT_SUCCESS_REMOVED, SLDOPSTAT_UNDEF,
+                            SLDOPSTAT_SUCCESS_ADDED, SLDOPSTAT_SUCCESS_ADDED));
+    EXPECT_THAT(Articles(catalogue),
+                ElementsAre(L"1|50", L"2|60", L"3|50", L"4|40", L"6|50", L"7|70", L"8|80"));
+}
+
+TEST_P(EitherLayout, AFailedOperationLeavesItsArticleAndTheNextOneIsTried) {
+    const Catalogue catalogue(GetParam());
+    Fill(catalogue, {{1, 50}});
+    const auto rows = catalogue.Dump();
+
+    for (const auto type : {SLDOP_ADD_IF_NEWER, SLDOP_ADD_ALWAYS, SLDOP_REMOVE}) {
+        const Helper helper = NewHelper();
+        Add(helper, 1, 60, type);
+        ASSERT_OK(helper->AddSLDOperation(2, SLDOP_REMOVE));
+        const wchar_t* change = type == SLDOP_REMOVE ? L"Recordset.Delete" : L"Recordset.Update";
+        for (const wchar_t* call : {L"Connection.BeginTrans", change, L"Connection.CommitTrans"}) {
+            SCOPED_TRACE(testing::PrintToString(std::pair(type, call)));
+            AdoCalls calls;
+            calls.Fail(call);
+            ASSERT_OK(Apply(helper, catalogue));
+            EXPECT_THAT(Statuses(helper), ElementsAre(SLDOPSTAT_FAILURE, SLDOPSTAT_SUCCESS_REMOVED));
+            ASSERT_EQ(catalogue.Dump(), rows);
+        }
+    }
+}
+
+TEST_F(CatalogueUpdate, ChosenArticlesTravelWithTheirFilesToARegisteredCatalogue) {
+    const RegisteredManufacturer maker(L"Brellmark");
+    const Catalogue registered(Catalogue::Kind::kRelational, maker.DatabasePath());
+    const Catalogue source(Catalogue::Kind::kRelational);
+    source.DropLdcData();  // so that the photometry lies in its folder alone
+    const ScratchFolder photometry, pictures, models;
+    const B ldc(photometry.Path()), picture(pictures.Path()), m3d(models.Path());
+
+    for (const ProductOptions& options : {ProductOptions{.articleId = 1}, {L"Lumora", 2, 100, 1}}) {
+        const Helper filler = NewHelper();
+        ASSERT_OK(filler->AddProduct(MakeFullProduct(options).Get()));
+        ASSERT_OK(filler->AddSLDOperation(options.articleId, SLDOP_ADD_ALWAYS));
+        ASSERT_OK(filler->UpdatePlugInDatabase(B(L"Brellmark"), B(source.Path()), ldc, picture, m3d));
+    }
+
+    // The catalogue lacks 3, and 2 is another manufacturer's.
+    const Helper helper = NewHelper();
+    ASSERT_OK(helper->CreateFromDatabase(ArticleIds({3, 1, 2}), B(source.Path()), ldc, picture, m3d));
+    ASSERT_EQ(Summary(helper), L"BRELLMARK||1@100 |1:1 ");
+
+    EXPECT_HR(helper->UpdatePlugIn(B(L"Lumora")), E_FAIL);
+    registered.SetReadOnly(true);
+    ASSERT_OK(helper->UpdatePlugIn(B(L"brellmark")));
+    EXPECT_THAT(Statuses(helper), ElementsAre(SLDOPSTAT_SUCCESS_ADDED));
+    EXPECT_THAT(Articles(registered), ElementsAre(L"1|100"));
+
+    const std::pair<std::wstring, std::wstring> folders[] = {{photometry.Path(), maker.LvkFolder()},
+                                                             {pictures.Path(), maker.PictureFolder()},
+                                                             {models.Path(), maker.MacroFolder()}};
+    for (const auto& [from, to] : folders) {
+        EXPECT_NE(Extensions(from), L"");
+        EXPECT_EQ(Extensions(to), Extensions(from));
+    }
+}
+
+TEST_F(CatalogueUpdate, WhatCannotStartIsReturnedAndChangesNothing) {
+    const Catalogue catalogue(Catalogue::Kind::kImage);
+    Fill(catalogue, {{1, 50}});
+    const Catalogue lamps(Catalogue::Kind::kLamps);
+    const B good(catalogue.Path()), missing(folder_ / L"missing.mdb"), maker(L"Brellmark");
+    constexpr HRESULT kNotFound = com::FromWin32(ERROR_FILE_NOT_FOUND);
+    constexpr BSTR none = nullptr;
+
+    EXPECT_HR(NewHelper()->UpdatePlugIn(maker), E_FAIL);
+    EXPECT_HR(Apply(NewHelper(), catalogue), E_FAIL);
+
+    const Helper helper = FilledHelper();
+    EXPECT_HR(helper->CreateDatabaseDiff(none, good, none, none, none), E_INVALIDARG);
+    EXPECT_HR(helper->CreateDatabaseDiff(missing, good, none, none, none), kNotFound);
+    EXPECT_HR(helper->CreateDatabaseDiff(good, missing, none, none, none), kNotFound);
+    EXPECT_HR(helper->CreateDatabaseDiff(good, B(lamps.Path()), none, none, none), ado::kNoSuchTable);
+    EXPECT_HR(helper->CreateFromDatabase(ArticleIds({1}), none, none, none, none), E_INVALIDARG);
+    EXPECT_HR(helper->CreateFromDatabase(com::Variant(1), good, none, none, none), DISP_E_BADVARTYPE);
+    EXPECT_HR(helper->CreateFromDatabase(ArticleIds({1}), missing, none, none, none), kNotFound);
+    EXPECT_HR(helper->UpdatePlugIn(none), E_INVALIDARG);
+    EXPECT_TRUE(FAILED(helper->UpdatePlugIn(maker)));  // not registered
+    EXPECT_HR(helper->UpdatePlugInDatabase(none, good, none, none, none), E_INVALIDARG);
+    EXPECT_HR(helper->UpdatePlugInDatabase(maker, missing, none, none, none), kNotFound);
+    EXPECT_EQ(Summary(helper), kFilled);
+    EXPECT_THAT(Statuses(helper), testing::Each(SLDOPSTAT_UNDEF));
+}
+
+}  // namespace
+}  // namespace vantrel::test

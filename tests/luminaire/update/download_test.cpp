@@ -1,0 +1,158 @@
+// Downloads, which SLDHelper and ULDCreator share, through the first of the two.
+
+#include <future>
+
+#include "luminaire/update/update_test.h"
+#include "support/http_server.h"
+#include "support/waiting.h"
+
+namespace vantrel::test {
+namespace {
+
+constexpr size_t kStart = 16 * 1024;
+
+HWND ProgressWindow() {
+    return FindWindowW(nullptr, L"Downloading luminaire data");
+}
+
+// A download that is under way holds references to its helper.
+bool IsIdle(const Helper& helper) {
+    helper->AddRef();
+    return helper.Get()->Release() == 1;
+}
+
+class Download : public UpdateTest {
+protected:
+    static constexpr wchar_t kDownloaded[] = L"BRELLMARK||1@100 2@100 |2:1 ";
+
+    Download() {
+        const Helper helper = NewHelper();
+        for (const long id : {1, 2}) Require(helper->AddProduct(MakeFullProduct({.articleId = id}).Get()));
+        Require(helper->AddSLDOperation(2, SLDOP_ADD_IF_NEWER));
+        Require(helper->SaveFile(B(path_)));
+        bytes_ = ReadWholeFile(path_);
+        EXPECT_GT(bytes_.size(), 2 * kStart);
+    }
+
+    // As the user would, while the server holds the rest back.
+    void CancelAndRelease() {
+        EXPECT_TRUE(WaitUntil([&] { return server_.IsHoldingBack() && ProgressWindow(); }));
+        SendMessageW(ProgressWindow(), WM_COMMAND, IDCANCEL, 0);
+        server_.Release();
+    }
+
+    static bool HasEnded(const Helper& helper) {
+        return WaitUntil([&] { return IsIdle(helper) && !ProgressWindow(); });
+    }
+
+    const std::wstring path_ = folder_ / L"served.sld";
+    std::string bytes_;
+    HttpServer server_;
+};
+
+TEST_F(Download, LoadsAUrlOrALocalFile) {
+    std::wstring fileUrl = L"file:///" + path_;
+    std::ranges::replace(fileUrl, L'\\', L'/');
+    for (const std::wstring& source : {server_.Serve(bytes_), fileUrl, path_}) {
+        for (const bool asynchronous : {false, true}) {
+            SCOPED_TRACE(testing::PrintToString(std::pair(source, asynchronous)));
+            const Helper helper = FilledHelper();
+            EXPECT_OK(helper->LoadURL(B(source), asynchronous, FALSE));
+            if (!asynchronous) {
+                EXPECT_EQ(Summary(helper), kDownloaded);
+            }
+            EXPECT_TRUE(HasEnded(helper));
+            EXPECT_EQ(Summary(helper), kDownloaded);
+        }
+    }
+    EXPECT_HR(NewHelper()->LoadURL(nullptr, FALSE, FALSE), E_INVALIDARG);
+    EXPECT_HR(NewHelper()->LoadURL(B(folder_ / L"missing.sld"), FALSE, FALSE), INET_E_INVALID_URL);
+}
+
+TEST_F(Download, AnAsynchronousOneIsLoadedWhenAllHasCome) {
+    const Helper helper = FilledHelper();
+    ASSERT_OK(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), TRUE, TRUE));
+    ASSERT_TRUE(WaitUntil([&] { return server_.IsHoldingBack() && ProgressWindow(); }));
+
+    // The time that another download takes lets the start of the first arrive.
+    const Helper other = NewHelper();
+    ASSERT_OK(other->LoadURL(B(server_.Serve(bytes_)), TRUE, FALSE));
+    ASSERT_TRUE(WaitUntil([&] { return IsIdle(other); }));
+    EXPECT_EQ(Summary(helper), kFilled);
+    EXPECT_TRUE(ProgressWindow());
+
+    server_.Release();
+    EXPECT_TRUE(HasEnded(helper));
+    EXPECT_EQ(Summary(helper), kDownloaded);
+}
+
+TEST_F(Download, AnAsynchronousOneMayComeInOnePiece) {
+    ASSERT_OK(NewHelper()->SaveFile(B(path_)));
+    const Helper helper = FilledHelper();
+    ASSERT_OK(helper->LoadURL(B(server_.Serve(ReadWholeFile(path_))), TRUE, FALSE));
+    EXPECT_TRUE(HasEnded(helper));
+    EXPECT_EQ(Summary(helper), L"|||");
+}
+
+TEST_F(Download, OverlappingOnesOutliveTheirCaller) {
+    Helper helper = NewHelper();
+    ComPtr<IDispatch> operations = Get(helper, &ISLDHelper::get_SLDOperations);
+    ASSERT_OK(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), TRUE, FALSE));
+    EXPECT_TRUE(FAILED(helper->LoadURL(B(server_.MissingUrl()), FALSE, FALSE)));
+    helper = nullptr;
+
+    server_.Release();
+    EXPECT_TRUE(WaitUntil([&] { return Items<ISLDOperation>(operations).size() == 1; }));
+    operations = nullptr;
+    EXPECT_TRUE(WaitUntil([] { return CanVantrelUnload() == S_OK; }));
+}
+
+TEST_F(Download, AFailedOneChangesNothing) {
+    const std::wstring urls[] = {
+        server_.MissingUrl(),
+        server_.Serve(""),
+        server_.Serve("<html>No compound file</html>"),
+        server_.ServeBrokenOff(bytes_, kStart),
+        server_.ServeBrokenOff(bytes_, bytes_.size() - 600),
+        HttpServer().MissingUrl(),  // nobody listens there any more
+        L"unknown://scheme",
+    };
+    const Helper helper = FilledHelper();
+    for (const std::wstring& url : urls) {
+        SCOPED_TRACE(testing::PrintToString(url));
+        EXPECT_TRUE(FAILED(helper->LoadURL(B(url), FALSE, FALSE)));
+        helper->LoadURL(B(url), TRUE, FALSE);  // tells only whether it has started
+        EXPECT_TRUE(HasEnded(helper));
+        ASSERT_EQ(Summary(helper), kFilled);
+    }
+}
+
+TEST_F(Download, TheDialogEndsWithOneThatBringsNoData) {
+    const Helper helper = NewHelper();
+    EXPECT_TRUE(FAILED(helper->LoadURL(B(L"unknown://scheme"), FALSE, TRUE)));
+    EXPECT_TRUE(HasEnded(helper));
+    helper->LoadURL(B(HttpServer().MissingUrl()), TRUE, TRUE);
+    EXPECT_TRUE(HasEnded(helper));
+}
+
+TEST_F(Download, TheUserCancelsABlockingOne) {
+    const Helper helper = FilledHelper();
+    const auto user = std::async(std::launch::async, [&] { CancelAndRelease(); });
+    EXPECT_HR(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), FALSE, TRUE), E_ABORT);
+    EXPECT_TRUE(HasEnded(helper));
+    EXPECT_EQ(Summary(helper), kFilled);
+
+    EXPECT_OK(helper->LoadURL(B(server_.Serve(bytes_)), FALSE, FALSE));
+    EXPECT_EQ(Summary(helper), kDownloaded);
+}
+
+TEST_F(Download, TheUserCancelsAnAsynchronousOne) {
+    const Helper helper = FilledHelper();
+    ASSERT_OK(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), TRUE, TRUE));
+    CancelAndRelease();
+    EXPECT_TRUE(HasEnded(helper));
+    EXPECT_EQ(Summary(helper), kFilled);
+}
+
+}  // namespace
+}  // namespace vantrel::test
