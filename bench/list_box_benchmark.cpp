@@ -13,13 +13,15 @@ using namespace test;
 
 constexpr long kRows = 10'000;
 
-// Walks the query and adds its one column to the list box.
+// Walks the query and adds its one column to the list box, which draws nothing meanwhile.
 void Fill(HWND list, const ComPtr<IQuery>& query) {
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     for (; !Get(query, &IQuery::get_EOF); Require(query->MoveNext())) {
         SendMessageW(list, LB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Get(query, &IQuery::get_Field, 0).bstrVal));
     }
+    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
 }
 
 BENCHMARK(FillListBox) {

@@ -1,7 +1,5 @@
 #include "com/control/window.h"
 
-#include <commctrl.h>
-
 #include <mutex>
 #include <set>
 #include <string>
@@ -81,13 +79,17 @@ HRESULT Window::Create(HWND parent, const Shape& shape) {
 
 HRESULT Window::Attach(HWND window) noexcept {
     Detach();
-    if (!SetWindowSubclass(window, Procedure, 0, reinterpret_cast<DWORD_PTR>(this))) return E_FAIL;
+    // Not SetWindowSubclass, whose window property costs a call into the system for every message.
+    inner_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
+    if (!inner_) return LastError();
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     window_ = window;
     return S_OK;
 }
 
 HWND Window::Detach() noexcept {
-    if (window_) RemoveWindowSubclass(window_, Procedure, 0);
+    if (window_) SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(inner_));
     return std::exchange(window_, nullptr);
 }
 
@@ -119,9 +121,9 @@ void Window::Enable(bool enabled) const noexcept {
     if (window_) EnableWindow(window_, enabled);
 }
 
-LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR self) noexcept {
-    Window& that = *reinterpret_cast<Window*>(self);
+LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    Window& that = *reinterpret_cast<Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const WNDPROC inner = that.inner_;
     const ComPtr<IUnknown> alive(that.owner_);
     if (message == WM_NCDESTROY) that.Detach();
 
@@ -132,7 +134,7 @@ LRESULT CALLBACK Window::Procedure(HWND window, UINT message, WPARAM wParam, LPA
             return S_OK;
         });
     }
-    return result ? *result : DefSubclassProc(window, message, wParam, lParam);
+    return result ? *result : CallWindowProcW(inner, window, message, wParam, lParam);
 }
 
 SIZE PixelsToHimetric(SIZE pixels) noexcept {

@@ -41,7 +41,7 @@ public:
     // parent goes.
     HRESULT Create(HWND parent, const Shape& shape);
 
-    // Handles the messages of a window that someone else made.
+    // Handles the messages of a window that someone else made, and whose GWLP_USERDATA is free.
     HRESULT Attach(HWND window) noexcept;
 
     // Stops handling the messages, and gives the window up.
@@ -64,12 +64,12 @@ public:
     void Enable(bool enabled) const noexcept;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                      DWORD_PTR self) noexcept;
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     IUnknown* owner_;
     Handler handler_;
     HWND window_ = nullptr;
+    WNDPROC inner_ = nullptr;  // gets what the handler passes on
 };
 
 // The device context of a window's client area, or of the screen.
