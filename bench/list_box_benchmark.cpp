@@ -51,7 +51,7 @@ BENCHMARK(FillListBox) {
         return time;
     };
     CompareMeasured(
-        "Fill a list box from 10,000 rows", {.limit = 1.3, .runs = 5},
+        "Fill a list box from 10,000 rows", {.limit = 1.3},
         [&] {
             return measure(
                 ours, [&](auto& query) { Require(control->InitFromQuery(query.Get(), firstColumn, -1)); });

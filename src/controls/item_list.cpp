@@ -11,14 +11,14 @@ constexpr LPARAM kReservedTextBytes = 256;
 
 long ItemList::Add(std::wstring_view text) {
     if (text.empty()) return kNone;
-    items_.push_back({TrimToWString(text)});
+    items_.push_back({TrimToWString(std::wstring(text))});
     child_.Send(messages_.add, 0, items_.back().text.c_str());
     return Count() - 1;
 }
 
 long ItemList::Insert(long index, std::wstring_view text) {
     if (text.empty() || index < 0 || index > Count()) return kNone;
-    const auto item = items_.insert(items_.begin() + index, {TrimToWString(text)});
+    const auto item = items_.insert(items_.begin() + index, {TrimToWString(std::wstring(text))});
     child_.Send(messages_.insert, index, item->text.c_str());
     return index;
 }

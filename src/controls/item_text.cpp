@@ -1,14 +1,15 @@
 #include "controls/item_text.h"
 
+#include "com/bstr.h"
 #include "com/variant_array.h"
 
 namespace vantrel {
 
-std::wstring TrimToWString(std::wstring_view text) {
+std::wstring TrimToWString(std::wstring text) {
     constexpr std::wstring_view kBlanks = L" \t\r\n";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == text.npos) return {};
-    return std::wstring(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+    text.erase(text.find_last_not_of(kBlanks) + 1);
+    text.erase(0, text.find_first_not_of(kBlanks));
+    return text;
 }
 
 HRESULT RecordSource::Open(IDispatch* query, const VARIANT& columns) {
@@ -23,14 +24,15 @@ bool RecordSource::HasRecord() const noexcept {
 
 std::wstring RecordSource::BuildItemText(wchar_t separator) const {
     std::wstring text;
-    std::wstring field;
-    com::Variant value;
     for (const long column : columns_) {
-        if (FAILED(query_->get_Field(column, value.Put())) || FAILED(com::Convert(value, field))) return {};
-        // Both separators are blanks, so the last one is trimmed away.
-        if (!field.empty()) text.append(field).push_back(separator);
+        com::Variant value;
+        if (FAILED(query_->get_Field(column, &value))) return {};
+        if (value.vt != VT_BSTR && FAILED(VariantChangeType(&value, &value, 0, VT_BSTR))) return {};
+        const std::wstring_view field = com::View(value.bstrVal);
+        if (!text.empty() && !field.empty()) text += separator;
+        text += field;
     }
-    return TrimToWString(text);
+    return TrimToWString(std::move(text));
 }
 
 long RecordSource::Number(long column) const noexcept {

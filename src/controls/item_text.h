@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "com/ptr.h"
@@ -11,7 +10,7 @@
 namespace vantrel {
 
 // The text without the spaces, tabs and line breaks at its ends.
-std::wstring TrimToWString(std::wstring_view text);
+std::wstring TrimToWString(std::wstring text);
 
 // A query, and the columns of it that a control is to show.
 class RecordSource {
