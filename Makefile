@@ -29,7 +29,7 @@ test: all
 	    $(if $(TESTS),--tests-regex '$(TESTS)')
 
 demo: all
-	@tools/run cscript //nologo examples/hello.vbs
+	@tools/run-tour build/demo
 
 bench: all
 	@tools/run benchmarks $(BENCH)
