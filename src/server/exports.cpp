@@ -8,6 +8,7 @@
 #include "database/std_query.h"
 #include "luminaire/uld_creator.h"
 #include "luminaire/update/sld_helper.h"
+#include "luminaire/viewer/uld_view.h"
 #include "plugins/html_property_page.h"
 #include "registration/plug_in_registrator.h"
 #include "server/script_ids.h"
@@ -24,6 +25,7 @@ constinit ServerClass ObjectMap[] = {
                                         {.script = IDR_PLUGIN_REGISTRATOR, .safe = true}),
     ServerClass::Of<CStdQuery>(CLSID_StdQuery, {.script = IDR_STD_QUERY, .safe = true}),
     ServerClass::Of<CULDCreator>(CLSID_ULDCreator, {.script = IDR_ULD_CREATOR, .safe = true}),
+    ServerClass::Of<CULDView>(CLSID_ULDView, {.script = IDR_ULD_VIEW, .safe = true}),
     ServerClass::Of<CDatabaseListBox>(CLSID_DatabaseListBox, {.script = IDR_DATABASE_LIST_BOX, .safe = true}),
     ServerClass::Of<CDatabaseComboBox>(CLSID_DatabaseComboBox,
                                        {.script = IDR_DATABASE_COMBO_BOX, .safe = true}),

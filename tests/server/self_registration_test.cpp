@@ -23,6 +23,7 @@ const RegisteredClass kClasses[] = {
     {CLSID_PlugInRegistrator, L"Orrelo20.PlugInRegistrator", L"Orrelo 2.0 PlugInRegistrator Class"},
     {CLSID_StdQuery, L"Orrelo20.StdQuery", L"Orrelo 2.0 StdQuery Class"},
     {CLSID_ULDCreator, L"Orrelo20.ULDCreator", L"Orrelo 2.0 ULDCreator Class"},
+    {CLSID_ULDView, L"Orrelo20.ULDView", L"Orrelo 2.0 ULDView Class", 104},
     {CLSID_DatabaseListBox, L"Orrelo20.DatabaseListBox", L"Orrelo DatabaseListBox Class", 109},
     {CLSID_DatabaseComboBox, L"Orrelo20.DatabaseComboBox", L"Orrelo DatabaseComboBox Class", 111},
     {CLSID_DatabaseEdit, L"Orrelo20.DatabaseEdit", L"Orrelo DatabaseEdit Class", 114},
