@@ -72,6 +72,10 @@ size_t Pixels::Count(COLORREF color) const {
     return std::ranges::count(pixels_, color, ColorOf);
 }
 
+bool Pixels::operator==(const Pixels& other) const {
+    return size_.cx == other.size_.cx && std::ranges::equal(pixels_, other.pixels_, {}, ColorOf, ColorOf);
+}
+
 void Pixels::SavePng(const std::wstring& path) const {
     const Gdiplus::GdiplusStartupInput input;
     ULONG_PTR token = 0;

@@ -24,6 +24,8 @@ public:
     COLORREF At(int x, int y) const;
     size_t Count(COLORREF color) const;
 
+    bool operator==(const Pixels& other) const;
+
     void SavePng(const std::wstring& path) const;
 
 private:
