@@ -29,7 +29,7 @@ test: all
 	    $(if $(TESTS),--tests-regex '$(TESTS)')
 
 demo: all
-	@tools/run-tour build/demo
+	@tools/with-wine sh -c 'tools/run-tour build/demo && echo && tools/run-browser build/demo'
 
 bench: all
 	@tools/run benchmarks $(BENCH)

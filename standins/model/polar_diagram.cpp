@@ -65,7 +65,7 @@ std::vector<PointF> Outline(const Photometry& photometry, const Curve& curve) {
 // A round distance between the rings, such that about four of them reach `extent`.
 double RingStep(double extent) {
     const double decade = std::pow(10, std::floor(std::log10(extent / 4)));
-    for (const double factor : {1, 2, 5}) {
+    for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
         if (extent <= 5 * factor * decade) return factor * decade;
     }
     return 10 * decade;
