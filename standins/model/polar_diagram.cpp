@@ -21,6 +21,8 @@ constexpr int kSize = 512;
 constexpr int kCanvas = 2 * kSize;
 constexpr int kPixelSize = 4;
 constexpr float kMargin = 70;
+constexpr float kLegendTop = kCanvas - kMargin;
+constexpr float kLineHeight = 40;
 
 constexpr CLSID kPngEncoder = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 
@@ -121,15 +123,17 @@ private:
         for (double ring = ringStep_; ring < reach; ring += ringStep_) {
             const float radius = ring * scale_;
             graphics_.DrawEllipse(&pen, origin_.X - radius, origin_.Y - radius, 2 * radius, 2 * radius);
-            Write(fmt::format(L"{}", ring), kTextColour, origin_ + PointF(4, radius));
+            const PointF label = origin_ + PointF(4, radius);
+            if (label.Y + kLineHeight < kLegendTop) Write(fmt::format(L"{}", ring), kTextColour, label);
         }
     }
 
     void DrawLegend() {
-        const float top = kCanvas - kMargin;
         const Gdiplus::SolidBrush white(Color::White);
-        graphics_.FillRectangle(&white, 0.f, top, float{kCanvas}, kMargin);
-        PointF at(24, top + 14);
+        graphics_.FillRectangle(&white, 0.f, kLegendTop, float{kCanvas}, kMargin);
+        const Gdiplus::Pen frame(kGridColour, 4);
+        graphics_.DrawRectangle(&frame, 2.f, 2.f, kCanvas - 6.f, kLegendTop - 2);
+        PointF at(24, kLegendTop + 14);
         Write(L"cd/klm", kTextColour, at);
         for (const Curve& curve : kCurves | std::views::reverse) {
             at.X += kCanvas / 3 + 40;
