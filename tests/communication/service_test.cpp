@@ -8,10 +8,13 @@
 #include "communication/com_service.h"
 #include "communication/communication_client.h"
 #include "frame/deployment.h"
+#include "idl/vantrel.h"
 #include "recording_handler.h"
 #include "support/assertions.h"
 #include "support/com_service_control.h"
-#include "support/process.h"
+#include "support/objects.h"
+#include "support/running_host.h"
+#include "support/sample_product.h"
 
 namespace Tessfeld::Communication::Base {
 namespace {
@@ -171,6 +174,22 @@ TEST_F(ServiceTest, ACommunicatorLeavesNoThreadAndNoHandle) {
     live();
     live();
     EXPECT_EQ(CountThreadsAndHandles(), before);
+}
+
+TEST_F(ServiceTest, TheDllUnloadsRightAfterAHandOverAndLeavesNoThread) {
+    test::RunningHost host({L"--service"});
+    com::Variant product = test::Get(test::MakePlainProduct(), &IProductModel::SaveToVariant);
+    const int threads = CountThreadsAndHandles().first;
+
+    for (int round = 0; round < 2; ++round) {
+        auto creator = test::Create<IULDCreator4>(CLSID_ULDCreator);
+        ASSERT_OK(creator->CreateFromSafearray(&product, nullptr));
+        EXPECT_EQ(test::Get(creator, &IULDCreator4::SendToProject), 1);
+        creator.Reset();
+        CoFreeUnusedLibrariesEx(0, 0);
+        EXPECT_EQ(GetModuleHandleW(L"KVXVantrel.dll"), nullptr);
+        EXPECT_EQ(CountThreadsAndHandles().first, threads);
+    }
 }
 
 }  // namespace
