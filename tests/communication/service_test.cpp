@@ -169,11 +169,13 @@ TEST_F(ServiceTest, ACommunicatorLeavesNoThreadAndNoHandle) {
         ASSERT_TRUE(member->SendToMany(ids_, Message(Type::PrintData)));
         ASSERT_EQ(member.handler.events.Take(1).size(), 1u);
     };
-    live();  // the system and the libraries keep what they set up at first use
-    const auto before = CountThreadsAndHandles();
-    live();
-    live();
-    EXPECT_EQ(CountThreadsAndHandles(), before);
+    // The system and the runtime keep a few handles for good, some only once one of their locks is contended.
+    // A communicator's own would be left in every round.
+    EXPECT_TRUE(test::WaitUntil([&] {
+        const auto before = CountThreadsAndHandles();
+        live();
+        return CountThreadsAndHandles() == before;
+    }));
 }
 
 TEST_F(ServiceTest, TheDllUnloadsRightAfterAHandOverAndLeavesNoThread) {
