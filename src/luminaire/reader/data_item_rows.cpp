@@ -6,8 +6,8 @@
 
 #include "frame/deployment.h"
 #include "luminaire/file_names.h"
+#include "luminaire/optional_step.h"
 #include "luminaire/reader/columns.h"
-#include "luminaire/reader/optional_step.h"
 #include "luminaire/reader/query_family.h"
 #include "luminaire/reader/relational_reader.h"
 
@@ -76,11 +76,11 @@ void ReadDataItems(const ProductReadContext& context, IProductModelDb& product, 
         dataItem.put_DataItemID(id);
         const std::wstring modelFile = ReadDataItemRow(rows, version, dataItem, language);
 
-        ReadIfPossible([&] { ReadUserProperties(context, L"Get_DataItem_UserProperties", dataItem, id); });
-        ReadIfPossible([&] { ReadDataItemTexts(context, dataItem, id); });
+        Optionally([&] { ReadUserProperties(context, L"Get_DataItem_UserProperties", dataItem, id); });
+        Optionally([&] { ReadDataItemTexts(context, dataItem, id); });
         ReadLightEmittingObjs(context, dataItem, id, language);
         LoadModel(context, dataItem, modelFile);
-        ReadIfPossible([&] { ReadDataItemRotation(context, dataItem, id); });
+        Optionally([&] { ReadDataItemRotation(context, dataItem, id); });
         product.AddDataItem(&dataItem);
     }
 }

@@ -1,9 +1,9 @@
 // The lamp data of a relational catalogue, with their texts, maintenance factors, spectra and photometry.
 
 #include "frame/deployment.h"
+#include "luminaire/optional_step.h"
 #include "luminaire/reader/color_rendering.h"
 #include "luminaire/reader/columns.h"
-#include "luminaire/reader/optional_step.h"
 #include "luminaire/reader/query_family.h"
 #include "luminaire/reader/relational_reader.h"
 #include "luminaire/reader/spectrum_text.h"
@@ -66,10 +66,10 @@ void ReadLampDataRow(const ProductReadContext& context, CQueryHelperBase& row, i
     if (version < 2) return;
 
     const long id = row.ReadLong();
-    ReadIfPossible([&] { ReadLampDataTexts(context, lamp, id); });
+    Optionally([&] { ReadLampDataTexts(context, lamp, id); });
     if (version >= 3) {
         PutColumns(row, lamp, &I::put_LampDataValue2, &I::put_LampDataNumber1, &I::put_LampDataValue3);
-        ReadIfPossible([&] { ReadLampDataMaintenanceFactors(context, lamp, id); });
+        Optionally([&] { ReadLampDataMaintenanceFactors(context, lamp, id); });
     }
     if (version >= 5) ReadSpectrum(row, lamp);
     if (version >= 6) ReadPhotometry(row, lamp);

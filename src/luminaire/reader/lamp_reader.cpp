@@ -7,7 +7,7 @@
 #include "com/path.h"
 #include "database/lamp_queries.h"
 #include "frame/deployment.h"
-#include "luminaire/reader/optional_step.h"
+#include "luminaire/optional_step.h"
 #include "luminaire/reader/stored_photometry.h"
 
 // What the lamp data answers is not looked at: a lamp is handed out with whatever could be set.
@@ -142,10 +142,10 @@ HRESULT BuildLampDataFromDatabase(long lampId, LampReadContext& context, long la
         RETURN_IF_FAILED(com::CreateInstance(deployment::kLampDataClass, context.lampData));
         ILampDataModel& lamp = *context.lampData.Get();
         PutLampRow(context, *row, lampId, lampCount, hasControlGear, lamp);
-        ReadIfPossible([&] { ReadLampTexts(database, lampId, lamp); });
-        ReadIfPossible([&] { ReadLampColorText(database, row->colorTextId, lamp); });
-        ReadIfPossible([&] { ReadLampMaintenanceFactors(database, lampId, lamp); });
-        ReadIfPossible([&] { ReadLampSpectrum(database, lampId, lamp); });
+        Optionally([&] { ReadLampTexts(database, lampId, lamp); });
+        Optionally([&] { ReadLampColorText(database, row->colorTextId, lamp); });
+        Optionally([&] { ReadLampMaintenanceFactors(database, lampId, lamp); });
+        Optionally([&] { ReadLampSpectrum(database, lampId, lamp); });
         return S_OK;
     });
 }

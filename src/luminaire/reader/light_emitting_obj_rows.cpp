@@ -9,8 +9,8 @@
 #include "frame/error_log.h"
 #include "frame/lamp_selection_data.h"
 #include "luminaire/file_names.h"
+#include "luminaire/optional_step.h"
 #include "luminaire/reader/columns.h"
-#include "luminaire/reader/optional_step.h"
 #include "luminaire/reader/relational_reader.h"
 #include "luminaire/reader/stored_photometry.h"
 
@@ -190,8 +190,8 @@ void ReadLightEmittingObjs(const ProductReadContext& context, IDataItemModelDb& 
         PutLightRow(row, version, light);
 
         ReadLampDatas(context, light, row.id, language);
-        ReadIfPossible([&] { ReadLightEmittingObjMaintenanceFactors(context, light, row.id); });
-        ReadIfPossible([&] { ReadLampSelectionData(context, light, row.id); });
+        Optionally([&] { ReadLightEmittingObjMaintenanceFactors(context, light, row.id); });
+        Optionally([&] { ReadLampSelectionData(context, light, row.id); });
         row.emergency ? dataItem.AddEmergencyLightEmittingObj(&light) : dataItem.AddLightEmittingObj(&light);
     }
 }

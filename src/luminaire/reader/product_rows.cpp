@@ -9,8 +9,8 @@
 #include "com/path.h"
 #include "frame/deployment.h"
 #include "luminaire/file_names.h"
+#include "luminaire/optional_step.h"
 #include "luminaire/reader/columns.h"
-#include "luminaire/reader/optional_step.h"
 #include "luminaire/reader/query_family.h"
 #include "luminaire/reader/relational_reader.h"
 
@@ -124,10 +124,10 @@ ComPtr<IProductModelDb> ReadProductFromTables(const ProductReadContext& context,
     const std::wstring modelFile = ReadProductRow(row, version, product, language);
 
     ReadMountingTypes(context, product, articleId);
-    ReadIfPossible([&] { ReadPictures(context, product, articleId); });
-    ReadIfPossible([&] { ReadUserPictures(context, product, articleId); });
-    ReadIfPossible([&] { ReadUserProperties(context, L"Get_Product_UserProperties", product, articleId); });
-    ReadIfPossible([&] { ReadProductTexts(context, product, articleId); });
+    Optionally([&] { ReadPictures(context, product, articleId); });
+    Optionally([&] { ReadUserPictures(context, product, articleId); });
+    Optionally([&] { ReadUserProperties(context, L"Get_Product_UserProperties", product, articleId); });
+    Optionally([&] { ReadProductTexts(context, product, articleId); });
     ReadDataItems(context, product, articleId, language);
     LoadModel(context, product, modelFile);
     return object;

@@ -3,9 +3,9 @@
 #include "frame/host_settings.h"
 #include "frame/language_table.h"
 #include "luminaire/object_model_walks.h"
+#include "luminaire/optional_step.h"
 #include "luminaire/writer/model_values.h"
 #include "luminaire/writer/object_texts.h"
-#include "luminaire/writer/write_context.h"
 
 namespace vantrel {
 namespace {

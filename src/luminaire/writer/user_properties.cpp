@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "database/write_query_helper.h"
-#include "luminaire/writer/write_context.h"
+#include "luminaire/optional_step.h"
 
 namespace vantrel {
 namespace {

@@ -2,7 +2,7 @@
 // unless they run under Optionally.
 #pragma once
 
-#include "com/result.h"
+#include "luminaire/optional_step.h"
 #include "luminaire/writer/product_writer.h"
 #include "luminaire/writer/replaced_files.h"
 
@@ -12,15 +12,6 @@ namespace vantrel {
 struct WriteContext : ProductWriteContext {
     ReplacedFiles& files;
 };
-
-// Runs a step without which the article is still worth having, and for which older catalogues have no table.
-void Optionally(const auto& step) {
-    try {
-        step();
-    } catch (const com::Error& error) {
-        if (error.Code() == E_OUTOFMEMORY) throw;
-    }
-}
 
 // Runs a step on a table that older catalogues lack; false when this one does. Other failures are thrown on.
 bool IfTableExists(const auto& step) {

@@ -4,10 +4,10 @@
 
 namespace vantrel {
 
-// Runs a step that a luminaire can do without, and whose query a catalogue need not have. What the step read
-// before it failed stays.
+// Runs a step that a luminaire can do without, and whose query or table a catalogue need not have. What the
+// step did before it failed stays.
 template <class Step>
-void ReadIfPossible(Step step) {
+void Optionally(Step step) {
     try {
         step();
     } catch (const com::Error& error) {
