@@ -1,0 +1,91 @@
+// The files that a save writes beside a relational catalogue.
+
+#include <filesystem>
+
+#include <fmt/xchar.h>
+
+#include "luminaire/file_names.h"
+#include "luminaire/writer/open_catalogue.h"
+
+namespace vantrel::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+std::vector<std::wstring> FilesBelow(const std::wstring& folder) {
+    std::vector<std::wstring> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path().wstring().substr(folder.size() + 1));
+    }
+    return files;
+}
+
+TEST(WrittenFiles, PicturesStayInTheirFolderWhateverTheyAreCalled) {
+    OpenCatalogue catalogue;
+    const Product product = MakePlainProduct({.manufacturer = L"..\\A:B"});
+    const auto extras = As<IProductExtras>(product);
+    const ScratchFolder sources;
+    const B source(sources.Write(L"source.bmp", SolidBitmap(2, 2, 0)));
+    const wchar_t* kNames[] = {L"..\\..\\up.bmp", L"../slash.bmp", L"C:\\x\\a?b*.bmp", L"..", L"x\\. .",
+                               L"x\\<>",          L"NUL",          L"lpt1.bmp",        L""};
+    for (long index = 0; const wchar_t* name : kNames) {
+        Require(product->AddPicture(source, PICTUREKIND_PHOTO));
+        Require(extras->put_PictureName(index, B(name)));
+        Require(product->AddUserPicture(source, index));
+        Require(extras->put_UserPictureSource(index++, B(name)));
+    }
+    Require(product->AddPicture(source, PICTUREKIND_NONE));
+    Require(product->AddPicture(B(sources / L"missing.bmp"), PICTUREKIND_PHOTO));
+    ASSERT_EQ(catalogue.Save(product), SaveStatus::kAdded);
+
+    const std::wstring unnamed = CleanFileName(Get(product, &IProductModel::get_FileBaseName)) + L"_8.jpg";
+    EXPECT_THAT(catalogue.Rows(L"SELECT FileName FROM Picture ORDER BY PictureID"),
+                ElementsAre(L"up.bmp", L"slash.bmp", L"ab.bmp", unnamed));
+    EXPECT_THAT(catalogue.Rows(L"SELECT FileName, PictureIndex FROM UserPicture ORDER BY UserPictureID"),
+                ElementsAre(L"up.bmp|0", L"slash.bmp|1", L"ab.bmp|2"));
+    const std::wstring photometry = fmt::format(
+        L"lvk\\..AB_4711_{}_{}_0.ldt", Get(ItemOf(product), &IDataItemModelDb::get_DataItemFileNumber),
+        Get(LightOf(product), &ILightEmittingObjModelDb::get_LightEmittingObjFileNumber));
+    EXPECT_THAT(FilesBelow(catalogue.folder.Path()),
+                UnorderedElementsAreArray<std::wstring>({L"pictures\\up.bmp", L"pictures\\slash.bmp",
+                                                         L"pictures\\ab.bmp", L"pictures\\source.bmp",
+                                                         L"pictures\\" + unnamed, photometry}));
+}
+
+TEST(WrittenFiles, WithoutFoldersOnlyThePhotometryIsWritten) {
+    OpenCatalogue catalogue;
+    const ProductWriteContext noFolders{catalogue.database};
+    SaveStatus status{};
+    ASSERT_OK(SaveProductToDatabase(noFolders, *MakeFullProduct().Get(), status));
+    ASSERT_EQ(status, SaveStatus::kAdded);
+
+    const std::wstring beside = std::filesystem::path(catalogue.Path()).parent_path().wstring();
+    EXPECT_EQ(FilesBelow(beside + L"\\LVK").size(), 5u);
+    EXPECT_EQ(catalogue.Count(L"Picture") + catalogue.Count(L"UserPicture"), 0u);
+    EXPECT_THAT(catalogue.Rows(L"SELECT ModelFile FROM Product UNION SELECT ModelFile FROM DataItem"),
+                ElementsAre(L"NULL"));
+}
+
+TEST(WrittenFiles, AreReplacedThoughReadOnlyAndComeBackWhenTheSaveFails) {
+    OpenCatalogue catalogue;
+    ASSERT_EQ(catalogue.Save(MakePlainProduct({.seed = 1})), SaveStatus::kAdded);
+    const std::wstring file = catalogue.folder / FilesBelow(catalogue.folder.Path()).at(0);
+    const std::string first = ReadWholeFile(file);
+    const auto rows = catalogue.Dump();
+
+    // Its second light-emitting object has no photometry.
+    const Product broken = MakePlainProduct({.seed = 2});
+    Require(ItemOf(broken)->AddLightEmittingObj(
+        Create<ILightEmittingObjModel>(deployment::kLightEmittingObjClass).Get()));
+    EXPECT_EQ(catalogue.Save(broken), SaveStatus::kFailed);
+    EXPECT_EQ(catalogue.Dump(), rows);
+    EXPECT_EQ(ReadWholeFile(file), first);
+
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(catalogue.Save(MakePlainProduct({.seed = 2})), SaveStatus::kReplaced);
+    EXPECT_NE(ReadWholeFile(file), first);
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,152 @@
+// Saving and removing as a caller does it: through ULDCreator and a manufacturer's registration.
+
+#include <shlwapi.h>
+
+#include <filesystem>
+
+#include "com/text.h"
+#include "frame/language_table.h"
+#include "support/assertions.h"
+#include "support/catalogue.h"
+#include "support/objects.h"
+#include "support/product_description.h"
+#include "support/registered_manufacturer.h"
+#include "support/sample_product.h"
+
+namespace vantrel::test {
+namespace {
+
+using Kind = Catalogue::Kind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// What the tables of a relational catalogue have no place for, and what a read sets of its own accord.
+const std::vector<std::string> kLostInTables = {
+    "ProductFlag",       "SourceType",       "Filters*",
+    "Picture*.Kind",     "*.DataItemID",     "Item*.AdvertisementText*",
+    "*.SubItem*",        "*.InSubItem",      "*.PhotometricFileName",
+    "*.LampDataNumber2", "*.LampDatabase.*", "*.Lamp*.PhotometricValue1"};
+
+class WriterThroughCreator : public testing::Test {
+protected:
+    long Save(const ComPtr<IProductModelDb>& product, long country = 0) {
+        Require(creator_->put_Product(product.Get()));
+        long status = 0;
+        Require(creator_->SaveToDatabase(B(maker_.Name()), kBritishEnglish, country, &status));
+        return status;
+    }
+
+    Description Read(long articleId = 4711) {
+        ComPtr<IDispatch> product;
+        Require(creator_->CreateFromDatabase(B(maker_.Name()), articleId, kBritishEnglish, 0, &product));
+        return Describe(product);
+    }
+
+    const RegisteredManufacturer maker_{L"Brellmark"};
+    const ComPtr<IULDCreator4> creator_ = Create<IULDCreator4>(CLSID_ULDCreator);
+};
+
+TEST_F(WriterThroughCreator, AStoredImageComesBackEqual) {
+    const Catalogue catalogue(Kind::kImage, maker_.DatabasePath());
+    const auto product = MakeFullProduct();
+    ASSERT_EQ(Save(product), 1);
+    Description original = Describe(product);
+    EXPECT_EQ(Differences(original, Read(), {"SourceType"}), "");
+
+    // The lamp is the last of the data item whose second number is 1, emergency lighting aside.
+    std::vector<std::wstring> expected;
+    for (const char* language : {"[1031]", "[1049]", "[2057]"}) {
+        const auto text = [&](std::string path) { return original[path + language]; };
+        expected.push_back(com::ToWide(
+            fmt::format("{}|1|4711|{:.4}|100|Brellmark|{}|{}|{}|{}|{}|{}|{}|2053|{}", expected.size() + 1,
+                        language + 1, text("ArticleNo"), text("ArticleName"), text("OrderNo"),
+                        text("Assortment"), text("Family"), text("Item[0].Light[2].Lamp[1].LampName"),
+                        original["ProductNumber1"], original["ProductNumber2"]),
+            CP_UTF8));
+    }
+    EXPECT_EQ(catalogue.Rows(L"SELECT * FROM [_SearchData] ORDER BY SearchDataID"), expected);
+}
+
+TEST_F(WriterThroughCreator, TablesGiveBackAllThatTheyHaveAPlaceFor) {
+    const Catalogue catalogue(Kind::kRelational, maker_.DatabasePath());
+    const auto product = MakeFullProduct();
+    ASSERT_EQ(Save(product), 1);
+    std::vector<std::string> lost = kLostInTables;
+    lost.push_back("Item*.Model");  // the product has a model of its own
+    Description original = Describe(product);
+    EXPECT_EQ(Differences(original, Read(), lost), "");
+
+    // Whole rows by position, so that the reader cannot make up for a mistake of the writer. In a pattern,
+    // {Name} is a property of the product below `path`; a vector stands for three columns.
+    const auto expectRow = [&](const wchar_t* query, const std::string& path, std::string pattern) {
+        for (size_t at; (at = pattern.find('{')) != pattern.npos;) {
+            const std::string name = pattern.substr(at + 1, pattern.find('}') - at - 1);
+            std::string value = original.at(path + name);
+            if (name.find("Vector") != name.npos) std::ranges::replace(value, ' ', '|');
+            pattern.replace(at, name.size() + 2, value);
+        }
+        const std::string row = com::ToNarrow(catalogue.Rows(query).at(0), CP_UTF8);
+        EXPECT_TRUE(PathMatchSpecA(row.c_str(), pattern.c_str())) << row << "\nis not\n" << pattern;
+    };
+    expectRow(
+        L"SELECT * FROM Product", "",
+        "4711|Brellmark|100|1|1|{ProductNumber1}|{ProductNumber2}||{ProductValue1}|{ProductString1}|*.m4d");
+    expectRow(L"SELECT * FROM ProductText WHERE LangID = 1049", "",
+              "4711|1049|{ArticleNo[1049]}|{ArticleName[1049]}|{OrderNo[1049]}|{Description[1049]}|"
+              "{AdvertisementText[1049]}");
+    expectRow(L"SELECT * FROM Picture WHERE PictureID = 2", "Picture[1].", "2|4711|2|{Name}");
+    expectRow(L"SELECT * FROM DataItem WHERE DataItemID = 2", "Item[1].DataItem",
+              "2|4711|{Number1}|{Vector1}|{Vector2}|{Vector3}|{Number2}|{Number3}|NULL|{Number4}|{Number5}|"
+              "{Vector4}|{Vector5}|{Vector6}|{String1}");
+    expectRow(
+        L"SELECT * FROM LightEmittingObj WHERE Emergency = 1", "Item[0].EmergencyLight[0].LightEmittingObj",
+        "4|1|{String1}|{Value1}|{Value2}|{Value3}|{Value4}|{Value5}|{Value6}|{Value7}|{Number1}|{Vector1}|"
+        "{Vector2}|{Vector3}|{Value8}|Brellmark_4711_*_*_1.ldt|{Number2}|1|{Value9}|{Value10}|{Value11}|"
+        "{Value12}|*|Brellmark*|{Number3}|{Value13}|1|{Number4}|{Value14}|{Value15}");
+    expectRow(
+        L"SELECT * FROM LampData WHERE LampDataID = 2", "Item[0].Light[0].Lamp[1].",
+        "2|2|{Load}|*|2|2B|{LampDataValue1}|{LampDataValue2}|{LampDataNumber1}|{LampDataValue3}|2|NULL");
+}
+
+TEST_F(WriterThroughCreator, TablesWithoutLdcDataKeepThePhotometryInFiles) {
+    const Catalogue catalogue(Kind::kRelational, maker_.DatabasePath());
+    catalogue.DropLdcData();
+    const auto product = MakeFullProduct({.productModel = false});
+    ASSERT_EQ(Save(product), 1);
+    std::vector<std::string> lost = kLostInTables;
+    lost.push_back("*.Lamp*.Photometry.*");
+    EXPECT_EQ(Differences(Describe(product), Read(), lost), "");
+}
+
+TEST_F(WriterThroughCreator, ChangesTheCountrysCatalogueEvenIfItIsReadOnly) {
+    maker_.AddCountry(49);
+    const Catalogue catalogue(Kind::kRelational, maker_.DatabasePath(49));
+    catalogue.SetReadOnly(true);
+    ASSERT_OK(creator_->put_Product(MakePlainProduct().Get()));
+    ASSERT_OK(creator_->SaveToDatabase(B(maker_.Name()), kGerman, 49, nullptr));
+    EXPECT_THAT(catalogue.Rows(L"SELECT ArticleID FROM Product"), ElementsAre(L"4711"));
+    EXPECT_FALSE(std::filesystem::is_empty(maker_.LvkFolder(49)));
+    EXPECT_EQ(Save(MakePlainProduct({.timeStamp = 101}), 49), 2);
+    EXPECT_EQ(Save(MakePlainProduct(), 49), 3);
+
+    catalogue.SetReadOnly(true);
+    EXPECT_OK(creator_->RemoveFromDatabase(B(maker_.Name()), 4711, kGerman, 49));
+    EXPECT_THAT(catalogue.Rows(L"SELECT ArticleID FROM Product"), IsEmpty());
+}
+
+TEST_F(WriterThroughCreator, NeedsAProductAndACatalogue) {
+    long status = 0;
+    EXPECT_HR(creator_->SaveToDatabase(B(maker_.Name()), kGerman, 0, &status), E_INVALIDARG);
+    EXPECT_EQ(status, 4);
+
+    ASSERT_OK(creator_->put_Product(MakePlainProduct().Get()));
+    for (const wchar_t* name : {L"Brellmark", L"Nobody at all", L""}) {
+        status = 0;
+        EXPECT_TRUE(FAILED(creator_->SaveToDatabase(B(name), kGerman, 0, &status))) << name;
+        EXPECT_EQ(status, 4);
+        EXPECT_TRUE(FAILED(creator_->RemoveFromDatabase(B(name), 4711, kGerman, 0))) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vantrel::test

@@ -1,0 +1,149 @@
+// Which article gives way to which, and what a removal takes with it.
+
+#include <array>
+#include <bit>
+
+#include "com/scope_exit.h"
+#include "luminaire/writer/open_catalogue.h"
+
+namespace vantrel::test {
+namespace {
+
+using enum SaveStatus;
+using testing::ElementsAre;
+
+class EitherLayout : public testing::TestWithParam<Kind> {
+protected:
+    OpenCatalogue catalogue_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(, EitherLayout, testing::Values(Kind::kRelational, Kind::kImage),
+                         [](const auto& test) {
+                             return test.param == Kind::kImage ? "Image" : "Relational";
+                         });
+
+TEST_P(EitherLayout, OnlyAReplacementPutsAnOlderVersionOverANewerOne) {
+    EXPECT_EQ(catalogue_.Save(MakePlainProduct({.timeStamp = 10, .seed = 1})), kAdded);
+    EXPECT_EQ(catalogue_.Save(MakePlainProduct({.timeStamp = 20, .seed = 2})), kReplaced);
+    const auto rows = catalogue_.Dump();
+    EXPECT_EQ(catalogue_.Save(MakePlainProduct({.timeStamp = 20, .seed = 2})), kReplaced);
+    EXPECT_EQ(catalogue_.Dump(), rows);
+    const Product older = MakePlainProduct({.timeStamp = 19, .seed = 3});
+    EXPECT_EQ(catalogue_.Save(older), kNewerIsPresent);
+    EXPECT_EQ(catalogue_.Dump(), rows);
+    EXPECT_EQ(catalogue_.Read(4711)["ArticleName[2057]"], "Downlight 2");
+
+    SaveStatus status{};
+    EXPECT_OK(ReplaceProductInDatabase(catalogue_.context, *older.Get(), status));
+    EXPECT_EQ(status, kReplaced);
+    EXPECT_EQ(catalogue_.Read(4711)["ArticleName[2057]"], "Downlight 3");
+    EXPECT_OK(
+        ReplaceProductInDatabase(catalogue_.context, *MakePlainProduct({.articleId = 5}).Get(), status));
+    EXPECT_EQ(status, kAdded);
+}
+
+TEST_P(EitherLayout, AnotherManufacturersArticleKeepsItsId) {
+    ASSERT_EQ(catalogue_.Save(MakePlainProduct()), kAdded);
+    const auto rows = catalogue_.Dump();
+    // All but the first match "Brellmark" as patterns.
+    for (const wchar_t* manufacturer : {L"Lumora", L"", L"Brell*", L"Brellmar_"}) {
+        for (const long timeStamp : {1, 1000}) {
+            EXPECT_EQ(catalogue_.Save(MakePlainProduct({manufacturer, 4711, timeStamp})), kFailed)
+                << manufacturer;
+        }
+    }
+    EXPECT_EQ(catalogue_.Dump(), rows);
+
+    EXPECT_EQ(catalogue_.Save(MakePlainProduct({L"BRELLMARK"})), kReplaced);
+    EXPECT_EQ(catalogue_.Save(MakePlainProduct({L"A*B", 5})), kAdded);
+    EXPECT_EQ(catalogue_.Save(MakePlainProduct({L"A*B", 5})), kReplaced);
+}
+
+TEST(Removal, TakesTheArticlesOwnRowsAndLeavesTheSharedOnes) {
+    OpenCatalogue catalogue;
+    ASSERT_EQ(catalogue.Save(MakeFullProduct({.articleId = 1})), kAdded);
+    const auto rows = catalogue.Dump();
+    ASSERT_EQ(catalogue.Save(MakeFullProduct({.articleId = 2})), kAdded);
+    EXPECT_OK(RemoveProductFromDatabase(2, catalogue.context));
+    EXPECT_OK(RemoveProductFromDatabase(3, catalogue.context));
+    EXPECT_EQ(catalogue.Dump(), rows);
+}
+
+TEST(Removal, FindsAnImageByItsSearchRows) {
+    OpenCatalogue catalogue(Kind::kImage);
+    ASSERT_EQ(catalogue.Save(MakePlainProduct({.articleId = 2})), kAdded);  // image 1
+    const auto rows = catalogue.Dump();
+    ASSERT_EQ(catalogue.Save(MakeFullProduct({.articleId = 1})), kAdded);  // image 2
+    EXPECT_OK(RemoveProductFromDatabase(1, catalogue.context));
+    EXPECT_EQ(catalogue.Dump(), rows);
+}
+
+TEST(OlderCatalogue, NeedsNoTablesForWhatIsOptional) {
+    OpenCatalogue catalogue;
+    for (const std::wstring table :
+         {L"UserPicture", L"PossibleProductUserProperties", L"PossibleDataItemUserProperties",
+          L"DataItemRotation", L"PossibleLightEmittingObjMF", L"PossibleLampSelectionData", L"PossibleLampMF",
+          L"Spectrum"}) {
+        catalogue.Execute(L"DROP TABLE " + table);
+    }
+    const Product product = MakeFullProduct();
+    EXPECT_EQ(catalogue.Save(product), kAdded);
+    EXPECT_EQ(catalogue.Save(product), kReplaced);
+    EXPECT_EQ(catalogue.Count(L"LampData"), 10u);
+    EXPECT_OK(RemoveProductFromDatabase(4711, catalogue.context));
+    EXPECT_EQ(catalogue.Count(L"Product"), 0u);
+}
+
+TEST(Removal, FailsWithoutATableThatEveryCatalogueHas) {
+    for (const auto& [kind, table] : {std::pair<Kind, std::wstring>{Kind::kRelational, L"Product"},
+                                      {Kind::kImage, L"ULD"},
+                                      {Kind::kImage, L"[_SearchData]"}}) {
+        OpenCatalogue catalogue(kind);
+        ASSERT_EQ(catalogue.Save(MakePlainProduct()), kAdded);
+        catalogue.Execute(L"DROP TABLE " + table);
+        const auto rows = catalogue.Dump();
+        EXPECT_HR(RemoveProductFromDatabase(4711, catalogue.context), 0x80040E37) << table;
+        EXPECT_EQ(catalogue.Dump(), rows);
+    }
+}
+
+TEST(StoredImage, AProductWithoutTextsCanBeFoundAndRemoved) {
+    OpenCatalogue catalogue(Kind::kImage);
+    const Product product = MakePlainProduct();
+    Require(product->put_ArticleNo(kBritishEnglish, B(L"")));
+    Require(product->put_ArticleName(kBritishEnglish, B(L"")));
+    ASSERT_EQ(catalogue.Save(product), kAdded);
+    EXPECT_THAT(catalogue.Rows(L"SELECT ArticleID, LangID FROM [_SearchData]"), ElementsAre(L"4711|2057"));
+    EXPECT_OK(RemoveProductFromDatabase(4711, catalogue.context));
+    EXPECT_EQ(catalogue.Count(L"ULD") + catalogue.Count(L"[_SearchData]"), 0u);
+}
+
+HRESULT STDMETHODCALLTYPE GiveNoBytes(IProductModel*, VARIANT* bytes) {
+    *bytes = com::Variant::ByteArray({}).Detach();
+    return S_OK;
+}
+
+TEST(StoredImage, AProductThatGivesNoDataReplacesNothing) {
+    OpenCatalogue catalogue(Kind::kImage);
+    const Product product = MakePlainProduct();
+    ASSERT_EQ(catalogue.Save(product), kAdded);
+    const auto rows = catalogue.Dump();
+
+    // The object model always has data to give, so this one object gets a table of methods of its own. A
+    // pointer to a virtual member holds the offset in that table, plus 1.
+    const auto slot = [](auto member) {
+        return std::bit_cast<std::array<size_t, 2>>(member)[0] / sizeof(void*);
+    };
+    void**& methods = *reinterpret_cast<void***>(product.Get());
+    const com::ScopeExit restore([&methods, original = methods] { methods = original; });
+    constexpr size_t kTypeInformation = 2;  // which lies before the methods
+    std::vector<void*> copy(methods - kTypeInformation, methods + slot(&IProductModelDb::AddUserPicture) + 1);
+    copy[kTypeInformation + slot(&IProductModel::SaveToVariant)] = reinterpret_cast<void*>(GiveNoBytes);
+    methods = copy.data() + kTypeInformation;
+
+    EXPECT_EQ(catalogue.Save(product), kFailed);
+    EXPECT_EQ(catalogue.Dump(), rows);
+}
+
+}  // namespace
+}  // namespace vantrel::test
