@@ -9,6 +9,7 @@
 
 #include "idl/vantrel.h"
 #include "support/assertions.h"
+#include "support/collections.h"
 #include "support/files.h"
 #include "support/objects.h"
 #include "support/sample_product.h"
@@ -20,19 +21,6 @@ using Numbers = std::vector<long>;
 
 inline Helper NewHelper() {
     return Create<ISLDHelper2>(CLSID_SLDHelper);
-}
-
-// An item that holds no object is null.
-template <class I>
-std::vector<ComPtr<I>> Items(const ComPtr<IDispatch>& object) {
-    const auto collection = As<IStaticCollection>(object);
-    std::vector<ComPtr<I>> items;
-    for (long index = 0; index < Get(collection, &IStaticCollection::get_Count); ++index) {
-        const com::Variant item = Get(collection, &IStaticCollection::get_Item, com::Variant(index));
-        EXPECT_EQ(item.vt, VT_DISPATCH);
-        items.push_back(com::TryAs<I>(item.pdispVal));
-    }
-    return items;
 }
 
 inline std::vector<ComPtr<IProductModel>> Products(const Helper& helper) {
