@@ -19,7 +19,6 @@ namespace {
 
 constexpr bool kReadOnly = true;
 constexpr wchar_t kDefaultLanguage[] = L"Default";
-constexpr long kLogoSize = 16;
 
 SettingsMap ReadSettings(IStream* stream) {
     CConfigFile file;

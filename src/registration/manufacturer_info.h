@@ -13,6 +13,8 @@
 
 namespace vantrel {
 
+inline constexpr int kLogoSize = 16;  // in pixels, each way
+
 // The settings of one "Config.txt", up to its first line that is none. Empty when there is no such stream.
 SettingsMap GetManufacturerConfig(IStorage* manufacturer, LANGID language);
 

@@ -10,6 +10,8 @@
 #include "luminaire/update/sld_helper.h"
 #include "luminaire/viewer/uld_view.h"
 #include "plugins/html_property_page.h"
+#include "plugins/lamp_plug_in_selector.h"
+#include "plugins/plug_in_helper.h"
 #include "registration/plug_in_registrator.h"
 #include "server/script_ids.h"
 
@@ -29,8 +31,12 @@ constinit ServerClass ObjectMap[] = {
     ServerClass::Of<CDatabaseListBox>(CLSID_DatabaseListBox, {.script = IDR_DATABASE_LIST_BOX, .safe = true}),
     ServerClass::Of<CDatabaseComboBox>(CLSID_DatabaseComboBox,
                                        {.script = IDR_DATABASE_COMBO_BOX, .safe = true}),
+    ServerClass::Of<CPlugInHelper>(CLSID_PlugInHelper, {.script = IDR_PLUGIN_HELPER, .safe = true}),
     ServerClass::Of<CDatabaseEdit>(CLSID_DatabaseEdit, {.script = IDR_DATABASE_EDIT, .safe = true}),
     ServerClass::Of<CHTMLPropertyPage>(CLSID_HTMLPropertyPage, {.script = IDR_HTML_PROPERTY_PAGE}),
+    ServerClass::Of<CLampPlugInSelector>(
+        CLSID_LampPlugInSelector,
+        {.script = IDR_LAMP_PLUGIN_SELECTOR, .safe = true, .miscStatus = CLampPlugInSelector::kMiscStatus}),
     ServerClass::Of<CSLDHelper>(CLSID_SLDHelper, {.script = IDR_SLD_HELPER, .safe = true}),
 };
 

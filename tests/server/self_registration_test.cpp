@@ -26,8 +26,10 @@ const RegisteredClass kClasses[] = {
     {CLSID_ULDView, L"Orrelo20.ULDView", L"Orrelo 2.0 ULDView Class", 104},
     {CLSID_DatabaseListBox, L"Orrelo20.DatabaseListBox", L"Orrelo DatabaseListBox Class", 109},
     {CLSID_DatabaseComboBox, L"Orrelo20.DatabaseComboBox", L"Orrelo DatabaseComboBox Class", 111},
+    {CLSID_PlugInHelper, L"Orrelo20.PlugInHelper", L"Orrelo PlugInHelper Class"},
     {CLSID_DatabaseEdit, L"Orrelo20.DatabaseEdit", L"Orrelo DatabaseEdit Class", 114},
     {CLSID_HTMLPropertyPage, L"Orrelo.HTMLPropertyPage", L"Orrelo HTMLPropertyPage Class"},
+    {CLSID_LampPlugInSelector, L"Orrelo.LampPlugInSelector", L"Orrelo LampPlugInSelector Class", 117},
     {CLSID_SLDHelper, L"Orrelo.SLDHelper", L"Orrelo SLDHelper Class"},
 };
 

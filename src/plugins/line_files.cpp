@@ -1,0 +1,83 @@
+#include "plugins/line_files.h"
+
+#include <filesystem>
+
+#include "com/result.h"
+#include "com/text.h"
+#include "storage/checksums.h"
+
+namespace vantrel {
+namespace {
+
+constexpr size_t kLongestLine = 999;
+
+}  // namespace
+
+LineReader::LineReader(const std::wstring& path) : stream_(std::filesystem::path(path)) {}
+
+HRESULT LineReader::Read(std::optional<std::wstring>& line) {
+    line.reset();
+    if (rest_.empty()) {
+        if (stream_.eof()) return S_OK;
+        std::string bytes;
+        if (std::getline(stream_, bytes).bad()) return com::FromWin32(ERROR_READ_FAULT);
+        rest_ = com::ToWide(bytes);
+    }
+    line = rest_.substr(0, kLongestLine);
+    rest_.erase(0, kLongestLine);
+    return S_OK;
+}
+
+LineWriter::LineWriter(const std::wstring& path, Mode mode) noexcept
+    : file_(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                        mode == Mode::kAppend ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                        nullptr)) {}
+
+HRESULT LineWriter::Write(std::wstring_view line) const {
+    std::string bytes;
+    for (const char byte : com::ToNarrow(line) + '\n') {
+        if (byte == '\n') bytes += '\r';
+        bytes += byte;
+    }
+    // Others may have written meanwhile. A device has no end to go to, and needs none.
+    SetFilePointerEx(file_.Get(), {}, nullptr, FILE_END);
+    DWORD written = 0;
+    if (!WriteFile(file_.Get(), bytes.data(), bytes.size(), &written, nullptr)) return com::LastError();
+    return written == bytes.size() ? S_OK : com::FromWin32(ERROR_WRITE_FAULT);
+}
+
+template <class Direction, class Action>
+HRESULT LineFiles::With(long handle, Action action) {
+    const auto file = files_.find(handle);
+    if (file == files_.end()) return E_INVALIDARG;
+    Direction* const stream = std::get_if<Direction>(&file->second.stream);
+    return stream ? action(*stream) : E_ACCESSDENIED;
+}
+
+HRESULT LineFiles::ReadLine(long handle, std::optional<std::wstring>& line) {
+    return With<LineReader>(handle, [&](LineReader& reader) { return reader.Read(line); });
+}
+
+HRESULT LineFiles::WriteLine(long handle, std::wstring_view line) {
+    return With<LineWriter>(handle, [&](const LineWriter& writer) { return writer.Write(line); });
+}
+
+long LineFiles::Keep(const std::wstring& path, Stream stream) {
+    if (!std::visit([](const auto& opened) { return opened.IsOpen(); }, stream)) return 0;
+    const long handle = HandleFor(path);
+    files_.insert_or_assign(handle, File{path, std::move(stream)});
+    return handle;
+}
+
+long LineFiles::HandleFor(const std::wstring& path) const {
+    for (const auto& [handle, file] : files_) {
+        if (file.path == path) return handle;
+    }
+    // Scripts may count on the checksum, so it gives way only where it means "not open" or another file.
+    const std::string narrowPath = com::ToNarrow(path);
+    DWORD number = CalcCrc32(narrowPath.data(), narrowPath.size());
+    while (number == 0 || files_.contains(number)) ++number;
+    return number;
+}
+
+}  // namespace vantrel
