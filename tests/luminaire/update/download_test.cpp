@@ -41,6 +41,13 @@ protected:
         server_.Release();
     }
 
+    // Of a download that is held back: it does so in the time that another download takes.
+    void LetTheStartArrive() {
+        const Helper other = NewHelper();
+        Require(other->LoadURL(B(server_.Serve(bytes_)), TRUE, FALSE));
+        EXPECT_TRUE(WaitUntil([&] { return IsIdle(other); }));
+    }
+
     static bool HasEnded(const Helper& helper) {
         return WaitUntil([&] { return IsIdle(helper) && !ProgressWindow(); });
     }
@@ -74,10 +81,7 @@ TEST_F(Download, AnAsynchronousOneIsLoadedWhenAllHasCome) {
     ASSERT_OK(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), TRUE, TRUE));
     ASSERT_TRUE(WaitUntil([&] { return server_.IsHoldingBack() && ProgressWindow(); }));
 
-    // The time that another download takes lets the start of the first arrive.
-    const Helper other = NewHelper();
-    ASSERT_OK(other->LoadURL(B(server_.Serve(bytes_)), TRUE, FALSE));
-    ASSERT_TRUE(WaitUntil([&] { return IsIdle(other); }));
+    LetTheStartArrive();
     EXPECT_EQ(Summary(helper), kFilled);
     EXPECT_TRUE(ProgressWindow());
 
@@ -105,6 +109,21 @@ TEST_F(Download, OverlappingOnesOutliveTheirCaller) {
     EXPECT_TRUE(WaitUntil([&] { return Items<ISLDOperation>(operations).size() == 1; }));
     operations = nullptr;
     EXPECT_TRUE(WaitUntil([] { return CanVantrelUnload() == S_OK; }));
+}
+
+TEST_F(Download, TheEndOfOneDoesNotLoadTheStartOfAnother) {
+    const Helper helper = NewHelper();
+    ASSERT_OK(FilledHelper()->SaveFile(B(path_)));
+    ASSERT_OK(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), TRUE, FALSE));
+    ASSERT_TRUE(WaitUntil([&] { return server_.IsHoldingBack(); }));
+    LetTheStartArrive();
+
+    ASSERT_OK(helper->LoadURL(B(server_.Serve(ReadWholeFile(path_))), FALSE, FALSE));
+    EXPECT_EQ(Summary(helper), kFilled);
+
+    server_.Release();
+    EXPECT_TRUE(HasEnded(helper));
+    EXPECT_EQ(Summary(helper), kDownloaded);
 }
 
 TEST_F(Download, AFailedOneChangesNothing) {
