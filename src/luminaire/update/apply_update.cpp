@@ -1,18 +1,44 @@
 #include "luminaire/update/apply_update.h"
 
+#include "com/text.h"
+#include "luminaire/writer/model_values.h"
+#include "registration/manufacturer_name.h"
+
 namespace vantrel {
 namespace {
 
-tagSLDOperationStatus Remove(long articleId, const ProductWriteContext& catalogue) noexcept {
-    const HRESULT result = RemoveProductFromDatabase(articleId, catalogue);
-    return SUCCEEDED(result) ? SLDOPSTAT_SUCCESS_REMOVED : SLDOPSTAT_FAILURE;
+bool IsSameManufacturer(std::wstring_view one, std::wstring_view other) {
+    return com::EqualsIgnoreCase(NormalizeManufacturerName(one), NormalizeManufacturerName(other));
 }
 
-tagSLDOperationStatus Add(long type, IProductModel& product, const ProductWriteContext& catalogue) noexcept {
-    if (type != SLDOP_ADD_IF_NEWER && type != SLDOP_ADD_ALWAYS) return SLDOPSTAT_FAILURE;
-    const auto store = type == SLDOP_ADD_ALWAYS ? ReplaceProductInDatabase : SaveProductToDatabase;
+struct Target {
+    const ProductWriteContext& catalogue;
+    std::wstring_view owner;
+
+    // Whether the id is free, or what it stands for is the manufacturer's or the owner's to give up. False
+    // too when that cannot be found out.
+    bool MayGiveUp(long articleId, std::wstring_view manufacturer) const {
+        std::optional<std::wstring> holder;
+        if (FAILED(FindArticleHolder(catalogue.database, articleId, holder))) return false;
+        return !holder || IsSameManufacturer(*holder, manufacturer) || IsSameManufacturer(*holder, owner);
+    }
+};
+
+tagSLDOperationStatus Remove(long articleId, std::wstring_view manufacturer, const Target& target) {
+    const bool removed = target.MayGiveUp(articleId, manufacturer) &&
+                         SUCCEEDED(RemoveProductFromDatabase(articleId, target.catalogue));
+    return removed ? SLDOPSTAT_SUCCESS_REMOVED : SLDOPSTAT_FAILURE;
+}
+
+tagSLDOperationStatus Add(long type, IProductModel& product, const Target& target) {
+    // Their results add nothing: every failure shows in the status.
     SaveStatus status = SaveStatus::kFailed;
-    if (FAILED(store(catalogue, product, status))) return SLDOPSTAT_FAILURE;
+    if (type == SLDOP_ADD_IF_NEWER) {
+        SaveProductToDatabase(target.catalogue, product, status);
+    } else if (type == SLDOP_ADD_ALWAYS && target.MayGiveUp(ValueOf(product, &IProduct::get_ArticleID),
+                                                            ValueOf(product, &IProduct::get_Manufacturer))) {
+        ReplaceProductInDatabase(target.catalogue, product, status);
+    }
 
     switch (status) {
         case SaveStatus::kAdded: return SLDOPSTAT_SUCCESS_ADDED;
@@ -22,16 +48,26 @@ tagSLDOperationStatus Add(long type, IProductModel& product, const ProductWriteC
     }
 }
 
+void Apply(CSLDOperation& operation, const UpdateFile& update, const Target& target) {
+    ComPtr<IProductModelDb> product;
+    if (operation.Type() == SLDOP_REMOVE) {
+        operation.SetStatus(
+            Remove(operation.ArticleId(), update.Property(UpdateFile::kManufacturer), target));
+    } else if (SUCCEEDED(operation.LoadProduct(IID_PPV_ARGS(&product)))) {
+        operation.SetStatus(Add(operation.Type(), *product.Get(), target));
+    }
+}
+
 }  // namespace
 
-void ApplyUpdate(const UpdateFile& update, const ProductWriteContext& catalogue) noexcept {
+void ApplyUpdate(const UpdateFile& update, const ProductWriteContext& catalogue,
+                 std::wstring_view catalogueOwner) noexcept {
     for (const auto& operation : *update.Operations()) {
-        ComPtr<IProductModelDb> product;
-        if (operation->Type() == SLDOP_REMOVE) {
-            operation->SetStatus(Remove(operation->ArticleId(), catalogue));
-        } else if (SUCCEEDED(operation->LoadProduct(IID_PPV_ARGS(&product)))) {
-            operation->SetStatus(Add(operation->Type(), *product.Get(), catalogue));
-        }
+        const HRESULT result = com::Guard([&] {
+            Apply(*operation.Get(), update, {catalogue, catalogueOwner});
+            return S_OK;
+        });
+        if (FAILED(result)) operation->SetStatus(SLDOPSTAT_FAILURE);
     }
 }
 

@@ -66,7 +66,7 @@ STDMETHODIMP CSLDHelper::UpdatePlugIn(BSTR bstrManufacturer) {
         CDatabaseBase database;
         ProductWriteContext catalogue{database};
         RETURN_IF_FAILED(OpenManufacturerDatabaseForSave(catalogue, manufacturer, kNoLanguage, kNoCountry));
-        ApplyUpdate(update_, catalogue);
+        ApplyUpdate(update_, catalogue, manufacturer);
         return S_OK;
     });
 }
@@ -81,7 +81,8 @@ STDMETHODIMP CSLDHelper::UpdatePlugInDatabase(BSTR bstrManufacturer, BSTR bstrDB
         CDatabaseBase database;
         RETURN_IF_FAILED(database.OpebMDBFile(com::View(bstrDB), kNoLanguage));
         ApplyUpdate(update_,
-                    MakeContext<ProductWriteContext>(database, bstrLDCPath, bstrPicturePath, bstrM3DPath));
+                    MakeContext<ProductWriteContext>(database, bstrLDCPath, bstrPicturePath, bstrM3DPath),
+                    com::View(bstrManufacturer));
         return S_OK;
     });
 }

@@ -12,26 +12,32 @@
 namespace vantrel {
 namespace {
 
+bool HasStoredImages(CDatabaseBase& database) {
+    CatalogueLayout layout{};
+    com::ThrowIfFailed(GetCatalogueLayout(database, layout));
+    return layout == CatalogueLayout::kStoredImage;
+}
+
+std::optional<std::wstring> HolderOf(CDatabaseBase& database, bool storedImages, long articleId) {
+    CWriteQueryHelperBase rows(database, storedImages ? kSearchDataTable : L"Product");
+    const std::wstring idColumn = storedImages ? rows.GetFieldName(kSearchDataArticleId) : L"ArticleID";
+    if (!rows.Contains(Where(idColumn, articleId))) return std::nullopt;
+    rows.Skip(storedImages ? kSearchDataManufacturer : 1L);
+    return rows.ReadString();
+}
+
 // One transaction on a catalogue, with the steps that depend on its layout. Without Commit, it is undone.
 class Change {
 public:
-    explicit Change(const ProductWriteContext& context) : context_{context, files_} {
-        CatalogueLayout layout{};
-        com::ThrowIfFailed(GetCatalogueLayout(context.database, layout));
-        storedImages_ = layout == CatalogueLayout::kStoredImage;
+    explicit Change(const ProductWriteContext& context)
+        : context_{context, files_}, storedImages_(HasStoredImages(context.database)) {
         com::ThrowIfFailed(transaction_.Begin(context.database));
     }
 
-    // The manufacturer of the article that has the id, if there is one.
     std::optional<std::wstring> FindHolder(long articleId) const {
-        CWriteQueryHelperBase rows(context_.database, storedImages_ ? kSearchDataTable : L"Product");
-        const std::wstring idColumn = storedImages_ ? rows.GetFieldName(kSearchDataArticleId) : L"ArticleID";
-        if (!rows.Contains(Where(idColumn, articleId))) return std::nullopt;
-        rows.Skip(storedImages_ ? kSearchDataManufacturer : 1L);
-        return rows.ReadString();
+        return HolderOf(context_.database, storedImages_, articleId);
     }
 
-    // The tables go by article id alone, while the user database holds articles of many manufacturers.
     bool IsIdHeldByAnother(IProductModel& product) const {
         const auto holder = FindHolder(ValueOf(product, &IProduct::get_ArticleID));
         return holder && !com::EqualsIgnoreCase(*holder, ValueOf(product, &IProduct::get_Manufacturer));
@@ -61,7 +67,7 @@ public:
 private:
     ReplacedFiles files_;
     WriteContext context_;
-    bool storedImages_ = false;
+    bool storedImages_;
     CDatabaseTransactionHelper transaction_;
 };
 
@@ -96,6 +102,14 @@ HRESULT OpenManufacturerDatabaseForSave(ProductWriteContext& context, std::wstri
             context.photometryFolder = locator.GetLVKPath(country);
             context.modelFolder = locator.GetMacroPath(country);
         }
+        return S_OK;
+    });
+}
+
+HRESULT FindArticleHolder(CDatabaseBase& database, long articleId,
+                          std::optional<std::wstring>& holder) noexcept {
+    return com::Guard([&] {
+        holder = HolderOf(database, HasStoredImages(database), articleId);
         return S_OK;
     });
 }

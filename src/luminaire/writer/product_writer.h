@@ -4,6 +4,7 @@
 // catalogue's rows as they were. No exception leaves these functions.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ enum class SaveStatus : long { kAdded = 1, kReplaced = 2, kNewerIsPresent = 3, k
 // any folder gets the registered ones.
 HRESULT OpenManufacturerDatabaseForSave(ProductWriteContext& context, std::wstring_view manufacturer,
                                         long language, long country) noexcept;
+
+// The manufacturer of the article that has the id, if there is one. The tables go by article id alone, while
+// the user database holds articles of many manufacturers.
+HRESULT FindArticleHolder(CDatabaseBase& database, long articleId,
+                          std::optional<std::wstring>& holder) noexcept;
 
 // Stores the product in place of its older versions, unless the catalogue has a newer one. A failure of the
 // version checks or of the removal is returned. A failed write gives S_OK and shows in `status` alone; so

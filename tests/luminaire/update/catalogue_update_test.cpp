@@ -132,6 +132,44 @@ TEST_P(EitherLayout, AFailedOperationLeavesItsArticleAndTheNextOneIsTried) {
     }
 }
 
+TEST_P(EitherLayout, AnotherManufacturersArticleUnderTheSameIdStays) {
+    const Catalogue shared(GetParam());
+    const B files(folder_.Path());
+    const auto apply = [&](const wchar_t* maker, const wchar_t* target, long timeStamp,
+                           tagSLDOperation type) {
+        const Helper helper = NewHelper();
+        Require(helper->Clear());
+        if (maker) Require(helper->AddProduct(MakePlainProduct({maker, 5, timeStamp}).Get()));
+        Require(helper->AddSLDOperation(5, type));
+        Require(helper->UpdatePlugInDatabase(B(target), B(shared.Path()), files, files, files));
+        return Statuses(helper).at(0);
+    };
+    ASSERT_EQ(apply(L"Fiberstar", L"User", 10, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_ADDED);
+    const auto rows = shared.Dump();
+
+    for (const auto type : {SLDOP_ADD_IF_NEWER, SLDOP_ADD_ALWAYS, SLDOP_REMOVE}) {
+        EXPECT_EQ(apply(L"Brellmark", L"User", 20, type), SLDOPSTAT_FAILURE);
+    }
+    EXPECT_EQ(apply(nullptr, L"Brellmark", 0, SLDOP_REMOVE), SLDOPSTAT_FAILURE);
+    ASSERT_EQ(shared.Dump(), rows);
+
+    // An article is the update's own under any of its manufacturer's names, and under the catalogue's.
+    EXPECT_EQ(apply(L"Fiberstars", L"User", 30, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
+    EXPECT_EQ(apply(L"Lumora", L"Fiberstar", 40, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
+    EXPECT_EQ(apply(nullptr, L"lumora", 0, SLDOP_REMOVE), SLDOPSTAT_SUCCESS_REMOVED);
+    EXPECT_THAT(Articles(shared), testing::IsEmpty());
+}
+
+TEST_F(CatalogueUpdate, AManufacturerIsKnownByItsOtherNames) {
+    const RegisteredManufacturer maker(L"Fiberstar");
+    const Catalogue registered(Catalogue::Kind::kImage, maker.DatabasePath());
+    const Helper helper = NewHelper();
+    ASSERT_OK(helper->AddProduct(MakePlainProduct({L"Fiberstars", 5, 10}).Get()));
+    ASSERT_OK(helper->AddSLDOperation(5, SLDOP_ADD_IF_NEWER));
+    ASSERT_OK(helper->UpdatePlugIn(B(maker.Name())));
+    EXPECT_THAT(Articles(registered), ElementsAre(L"5|10"));
+}
+
 TEST_F(CatalogueUpdate, ChosenArticlesTravelWithTheirFilesToARegisteredCatalogue) {
     const RegisteredManufacturer maker(L"Brellmark");
     const Catalogue registered(Catalogue::Kind::kRelational, maker.DatabasePath());
