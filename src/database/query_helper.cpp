@@ -5,6 +5,7 @@
 #include <fmt/xchar.h>
 
 #include "com/bstr.h"
+#include "com/variant_array.h"
 
 namespace vantrel {
 namespace {
@@ -67,9 +68,10 @@ std::wstring CQueryHelperBase::ReadString() {
 
 com::Bytes CQueryHelperBase::ReadBytes() {
     const com::Variant value = ReadOrEmpty();
-    if (value.vt != (VT_ARRAY | VT_UI1) || !value.parray) return {};
-    const com::LockedArray<BYTE> bytes(value.parray);
-    return {bytes.Elements().begin(), bytes.Elements().end()};
+    com::Bytes bytes;
+    if (value.vt == (VT_ARRAY | VT_UI1) && value.parray)
+        com::ThrowIfFailed(com::VariantArrayToBytes(value, bytes));
+    return bytes;
 }
 
 CReadQueryHelperBase::CReadQueryHelperBase(const CDatabaseBase& database, std::wstring_view name,

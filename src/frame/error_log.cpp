@@ -3,11 +3,10 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
-#include <filesystem>
-
 #include <fmt/format.h>
 
 #include "com/handle.h"
+#include "com/path.h"
 #include "com/result.h"
 #include "com/text.h"
 
@@ -41,7 +40,7 @@ HRESULT LogError(const wchar_t* fileName, HRESULT result, std::string_view conte
 }
 
 std::wstring GetErrorLogPath() {
-    return std::filesystem::path(HostDocumentsFolder()) / L"Orrelo PlugIn Error Information.txt";
+    return com::CombinePath(HostDocumentsFolder(), L"Orrelo PlugIn Error Information.txt");
 }
 
 const std::wstring& HostDocumentsFolder() {
@@ -49,7 +48,7 @@ const std::wstring& HostDocumentsFolder() {
     static const std::wstring folder = []() -> std::wstring {
         wchar_t documents[MAX_PATH];
         if (!SHGetSpecialFolderPathW(nullptr, documents, CSIDL_PERSONAL, FALSE)) return {};
-        return std::filesystem::path(documents) / L"Orrelo";
+        return com::CombinePath(documents, L"Orrelo");
     }();
     return folder;
 }
