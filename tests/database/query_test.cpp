@@ -99,6 +99,16 @@ TEST_F(Query, ParametersAreBoundInOrderWithTheValuesTheyHadWhenAdded) {
     EXPECT_THAT(ReadRecords(query), ElementsAre(L"50"));
 }
 
+TEST_F(Query, SinglesAndBooleansAreBoundAsSuch) {
+    Variant flux = Zeroed(VT_R4);
+    flux.fltVal = 100.5f;
+    const auto query = Sql(L"SELECT LampID FROM Lamp WHERE Flux = ? AND TRUE = ?");
+    ASSERT_OK(query->AddParameter(flux));
+    ASSERT_OK(query->AddParameter(Variant::Bool(true)));
+    ASSERT_OK(query->Execute());
+    EXPECT_THAT(ReadRecords(query), ElementsAre(L"41"));
+}
+
 TEST_F(Query, ATypeThatCannotBeBoundFailsTheExecution) {
     for (const VARTYPE type : {VT_DATE, VT_NULL, VT_UI1}) {
         const auto query = Stored(L"By_Name");

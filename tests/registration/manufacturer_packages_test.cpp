@@ -86,6 +86,10 @@ TEST(ManufacturerPackages, TheFirstLogoThatLoadsIsTaken) {
     packages.AddStream(L"SHARED/Logo/16.bmp", SolidBitmap(32, 16, 0));
     packages.AddStream(L"GIF/Default/Logo/16.bmp", "This is no picture.");
     packages.AddStream(L"GIF/Default/Logo/16.gif", kOnePixelGif);
+    // A picture's format is told by its bytes, so bitmaps do for the order of the names.
+    packages.AddStream(L"JPG/Default/Logo/16.wmf", SolidBitmap(8, 8, 0));
+    packages.AddStream(L"JPG/Default/Logo/16.jpg", SolidBitmap(4, 4, 0));
+    packages.AddStream(L"WMF/Default/Logo/16.wmf", SolidBitmap(8, 8, 0));
     packages.AddStream(L"OTHER/Default/Logo/32.bmp", SolidBitmap(32, 32, 0));
     packages.AddStream(L"BARE/Logo/16.bmp", SolidBitmap(16, 16, 0));
 
@@ -93,6 +97,8 @@ TEST(ManufacturerPackages, TheFirstLogoThatLoadsIsTaken) {
     EXPECT_EQ(LogoWidth(L"SHARED"), 32);
     EXPECT_HR(LogoWidth(L"SHARED", LoadManufacturerLogoBitmap), E_FAIL);
     EXPECT_EQ(LogoWidth(L"GIF"), 1);
+    EXPECT_EQ(LogoWidth(L"JPG"), 4);
+    EXPECT_EQ(LogoWidth(L"WMF"), 8);
     EXPECT_HR(LogoWidth(L"OTHER"), E_FAIL);
     EXPECT_HR(LogoWidth(L"BARE"), STG_E_FILENOTFOUND) << "it has no language at all";
 }
