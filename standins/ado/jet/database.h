@@ -5,11 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "standins/ado/jet/sqlite.h"
 #include "standins/ado/jet/translator.h"

@@ -1,7 +1,6 @@
 #include "standins/ado/jet/sqlite.h"
 
 #include <atomic>
-#include <utility>
 
 #include <sqlite3.h>
 
