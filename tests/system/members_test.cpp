@@ -36,8 +36,9 @@ com::Variant Array(VARTYPE elementType, size_t count) {
     return {com::SafeArray(elementType, count), elementType};
 }
 
+// Its first dimension promises elements that it has no room for.
 com::Variant Matrix(VARTYPE elementType) {
-    SAFEARRAYBOUND bounds[] = {{0, 0}, {9, LONG_MAX - 9}};
+    SAFEARRAYBOUND bounds[] = {{9'000'000, LONG_MAX - 9'000'000}, {0, 0}};
     com::SafeArray array;
     array.Reset(SafeArrayCreate(elementType, std::size(bounds), bounds));
     return {std::move(array), elementType};
@@ -68,6 +69,7 @@ std::vector<HostileValue> HostileValues() {
         {"nine null texts", Array(VT_BSTR, 9)},
         {"nine null objects", Array(VT_DISPATCH, 9)},
         {"a matrix without columns", Matrix(VT_VARIANT)},
+        {"a byte matrix without columns", Matrix(VT_UI1)},
     };
 }
 
