@@ -5,6 +5,7 @@
 #include "com/dispatch_call.h"
 #include "controls/hosted.h"
 #include "support/pixels.h"
+#include "support/plain_site.h"
 
 namespace vantrel::test {
 namespace {
@@ -42,25 +43,6 @@ private:
     std::vector<std::string> calls_;
 };
 
-// Takes every key that it is offered for an accelerator.
-class GreedySite final : public com::Object<GreedySite, IOleClientSite, IOleControlSite> {
-public:
-    STDMETHODIMP TranslateAccelerator(MSG*, DWORD) override { return S_OK; }
-
-    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
-    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetContainer(IOleContainer**) override { return E_NOTIMPL; }
-    STDMETHODIMP ShowObject() override { return E_NOTIMPL; }
-    STDMETHODIMP OnShowWindow(BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
-    STDMETHODIMP OnControlInfoChanged() override { return E_NOTIMPL; }
-    STDMETHODIMP LockInPlaceActive(BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP GetExtendedControl(IDispatch**) override { return E_NOTIMPL; }
-    STDMETHODIMP TransformCoords(POINTL*, POINTF*, DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP OnFocus(BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP ShowPropertyFrame() override { return E_NOTIMPL; }
-};
-
 TEST(Controls, KeepTheKeysOfTheirChildFromTheContainer) {
     const struct {
         UINT message;
@@ -74,7 +56,7 @@ TEST(Controls, KeepTheKeysOfTheirChildFromTheContainer) {
     };
     for (size_t i = 0; i < std::size(kClasses); ++i) {
         const auto control = Create<IOleInPlaceActiveObject>(*kClasses[i]);
-        ASSERT_OK(As<IOleObject>(control)->SetClientSite(com::Make<GreedySite>().Get()));
+        ASSERT_OK(As<IOleObject>(control)->SetClientSite(com::Make<PlainSite>().Get()));
         for (const auto& [message, key, kept] : cases) {
             MSG event{nullptr, message, key, 1, 0, {}};
             EXPECT_HR(control->TranslateAccelerator(&event), kept[i] ? S_FALSE : S_OK) << i << ": " << key;
@@ -132,6 +114,11 @@ TEST(Controls, AskBeforeAStockPropertyChangesAndTellAfterwards) {
     EXPECT_EQ(Get(edit, &IDatabaseEdit::get_BackColor), 0xFFFFFFu);
     EXPECT_EQ(Get(edit, &IDatabaseEdit::get_Text), L"kept");
     EXPECT_HR(As<IPersistStreamInit>(edit)->IsDirty(), S_FALSE);
+
+    // Not even a veto is asked for while the container has frozen events.
+    ASSERT_OK(As<IOleControl>(edit)->FreezeEvents(TRUE));
+    EXPECT_OK(edit->put_Text(B(L"unasked")));
+    ASSERT_OK(As<IOleControl>(edit)->FreezeEvents(FALSE));
 
     observer->answer = S_OK;
     ASSERT_OK(edit->put_BackColor(kBlue));
@@ -194,6 +181,48 @@ TEST(Controls, SurviveASinkThatDisconnectsAndReleasesThem) {
     EXPECT_THAT(second->Take(), IsEmpty());
     EXPECT_THAT(third->Take(), ElementsAre("3"));
     EXPECT_OK(CanVantrelUnload());
+}
+
+TEST(Controls, FollowTheVerbsOfTheirContainerAndHaveThemselvesSavedOnClosing) {
+    Edit edit;
+    const auto site = com::Make<PlainSite>(edit.host.Window(), RECT{0, 0, 100, 30});
+    const auto perform = [&](LONG verb) {
+        EXPECT_OK(site->DoVerb(edit.control.Get(), verb));
+        return site->Take();
+    };
+    site->userMode = false;
+    site->Show(edit.control.Get());
+    EXPECT_THAT(perform(OLEIVERB_UIACTIVATE), ElementsAre("active"));
+    EXPECT_THAT(perform(OLEIVERB_PROPERTIES), ElementsAre("properties"));
+
+    site->userMode = true;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(perform(OLEIVERB_UIACTIVATE), ElementsAre("ui active"));
+        EXPECT_TRUE(IsWindowVisible(edit.Child()));
+        EXPECT_EQ(GetFocus(), edit.Child());
+        EXPECT_THAT(perform(OLEIVERB_HIDE), ElementsAre("ui inactive"));
+        EXPECT_FALSE(IsWindowVisible(edit.Child()));
+    }
+
+    ASSERT_OK(edit->put_Text(B(L"changed")));
+    ASSERT_OK(As<IOleObject>(edit.control)->Close(OLECLOSE_SAVEIFDIRTY));
+    EXPECT_THAT(site->Take(), ElementsAre("save", "inactive"));
+}
+
+TEST(Controls, TakeTheirWindowsAlongWhenReleasedWithoutBeingClosed) {
+    ControlHost host;
+    const auto site = com::Make<PlainSite>(host.Window(), RECT{0, 0, 100, 60});
+    for (const CLSID* id : kClasses) {
+        auto control = Create<IDispatch>(*id);
+        site->Show(control.Get());
+        // A child with the focus has the most to say as it goes.
+        ASSERT_OK(site->DoVerb(control.Get(), OLEIVERB_UIACTIVATE));
+        ASSERT_TRUE(IsChild(WindowOf(control.Get()), GetFocus()));
+
+        control.Reset();
+        EXPECT_EQ(GetTopWindow(host.Window()), nullptr);
+        EXPECT_OK(CanVantrelUnload());
+    }
 }
 
 TEST(Controls, LeaveNoWindowNoGdiObjectAndNoLockBehind) {

@@ -32,6 +32,26 @@ TEST(Edit, TakesItsStyleFromItsTypeAndItsHeightFromItsFont) {
     }
 }
 
+TEST(Edit, IsClippedAtItsSidesButShowsItsWholeLine) {
+    Edit edit;
+    edit.Show();
+    const struct {
+        RECT position, clip;
+        std::pair<int, int> visible;
+    } cases[] = {
+        {{0, 10, 100, 110}, {0, 0, 400, 300}, {100, 23}},  // a little below the top of its container
+        {{0, 50, 100, 150}, {0, 0, 60, 300}, {60, 23}},
+        {{0, 10, 100, 20}, {0, 10, 100, 20}, {100, 23}},  // a place too low for the font
+    };
+    for (const auto& [position, clip, visible] : cases) {
+        ASSERT_OK(As<IOleInPlaceObject>(edit.control)->SetObjectRects(&position, &clip));
+        RECT box{};
+        const bool clipped = GetWindowRgnBox(edit.Window(), &box) != ERROR;
+        const std::pair<int, int> size(box.right, box.bottom);
+        EXPECT_EQ(clipped ? size : SizeOf(edit.Window()), visible) << position.top << ", " << position.bottom;
+    }
+}
+
 TEST(Edit, ShowsTheStoredTextAndFiltersWhatIsTyped) {
     Edit edit;
     ASSERT_OK(edit->put_Caption(B(L"ab")));

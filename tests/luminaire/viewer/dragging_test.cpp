@@ -9,6 +9,7 @@
 #include "support/assertions.h"
 #include "support/control_host.h"
 #include "support/objects.h"
+#include "support/plain_site.h"
 #include "support/product_description.h"
 #include "support/sample_product.h"
 #include "support/waiting.h"
@@ -163,6 +164,17 @@ TEST_F(ViewerDrag, DeliversAStorageFromWhichTheSameProductLoads) {
     EXPECT_EQ(Differences(Describe(product), Describe(target_->dropped)), "");
     EXPECT_EQ(target_->allowed, DWORD{DROPEFFECT_COPY | DROPEFFECT_MOVE});
     EXPECT_EQ(Get(view_, &IULDView::get_Product), As<IDispatch>(product));
+}
+
+TEST_F(ViewerDrag, BeginsInAWindowOfItsOwnToo) {
+    const auto windowed = Create<IULDView2>(CLSID_ULDView);
+    com::Make<PlainSite>(site_, RECT{0, 0, 200, 200})->Show(windowed.Get());
+    ASSERT_EQ(WindowFromPoint({50, 50}), WindowOf(windowed.Get()));
+    ASSERT_OK(windowed->put_Product(MakePlainProduct({.articleId = 12}).Get()));
+    DragAnd([] { Mouse(MOUSEEVENTF_LEFTUP); });
+
+    ASSERT_TRUE(target_->dropped);
+    EXPECT_EQ(Get(target_->dropped, &IProduct::get_ArticleID), 12);
 }
 
 TEST_F(ViewerDrag, EndsWithEscapeAndDoesNotBeginAgainWithTheButtonStillDown) {

@@ -12,6 +12,7 @@
 #include "support/files.h"
 #include "support/objects.h"
 #include "support/pixels.h"
+#include "support/plain_site.h"
 #include "support/sample_product.h"
 
 namespace vantrel::test {
@@ -216,6 +217,24 @@ TEST_F(ViewerDrawing, ShowsTheDiagramOfTheLightThatStandsForTheProduct) {
         ASSERT_OK(view_->put_Product(product.Get()));
         EXPECT_TRUE(drawn() == expected) << name;
     }
+}
+
+TEST_F(ViewerDrawing, KeepsAWindowOfItsOwnUpToDate) {
+    ControlHost host;
+    com::Make<PlainSite>(host.Window(), RECT{10, 10, 110, 50})->Show(view_.Get());
+    const HWND window = WindowOf(view_.Get());
+    ASSERT_NE(window, nullptr);
+
+    for (const COLORREF color : {kRed, kGreen}) {
+        ValidateRect(window, nullptr);
+        ASSERT_OK(view_->LoadPictureFile(PictureFile(color)));
+        EXPECT_TRUE(GetUpdateRect(window, nullptr, FALSE));
+        const Pixels pixels = Pixels::OfWindow(host.Window());
+        EXPECT_EQ(pixels.At(60, 30), color);
+        EXPECT_NE(pixels.At(30, 30), color);
+    }
+    ASSERT_OK(view_->Clear());
+    EXPECT_EQ(Pixels::OfWindow(host.Window()).Count(kGreen), 0u);
 }
 
 TEST_F(ViewerDrawing, ShowsWhatIsLoadedAndKeepsItWhenALoadFails) {
