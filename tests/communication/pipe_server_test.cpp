@@ -1,5 +1,8 @@
 #include "communication/base/pipe_server.h"
 
+#include <aclapi.h>
+#include <sddl.h>
+
 #include <thread>
 
 #include "communication/cryptography.h"
@@ -114,6 +117,37 @@ TEST(PipeServer, HangsUpOnCallersThatSayNothingOrNonsenseAndGoesOn) {
     // A busy machine may miss the short time-out.
     EXPECT_TRUE(
         test::WaitUntil([&] { return ConnectToClientPipe(L"N", server.GetPipeName(), kLong) != nullptr; }));
+}
+
+TEST(PipeServer, RestsAfterAnInstanceThatCouldNotBeMadeAndThenTriesAgain) {
+    // A pipe of one instance, which is busy: nobody serves the name, and nobody can.
+    const std::wstring name = MakeClientPipeName();
+    com::Handle squatter(
+        CreateNamedPipeW(MakePipePath(name).c_str(), PIPE_ACCESS_DUPLEX, 0, 1, 0, 0, 0, nullptr));
+    com::Handle occupant = OpenPipe(name, nullptr);
+    ASSERT_TRUE(occupant);
+
+    const Clock::time_point start = Clock::now();
+    RecordingServer server(name);
+    occupant.Reset();
+    squatter.Reset();
+    ASSERT_TRUE(test::WaitUntil([&] { return IsPipeServed(name); }));
+    // A listener that spins is there at once. A busy machine can only make this longer.
+    EXPECT_GT(Clock::now() - start, 400ms);
+    EXPECT_TRUE(Visit(name));
+}
+
+// Without its descriptor a pipe still works here, but not for the service, which runs as another user.
+TEST(PipeServer, OpensItsPipeToEveryone) {
+    const com::Handle instance = CreatePipeInstance(MakeClientPipeName(), kLong);
+    com::LocalMemory<PSECURITY_DESCRIPTOR> descriptor;
+    ASSERT_EQ(GetSecurityInfo(instance.Get(), SE_KERNEL_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                              nullptr, nullptr, descriptor.Put()),
+              DWORD{ERROR_SUCCESS});
+    com::LocalMemory<char*> text;
+    ASSERT_TRUE(ConvertSecurityDescriptorToStringSecurityDescriptorA(
+        descriptor.Get(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION, text.Put(), nullptr));
+    EXPECT_THAT(text.Get(), testing::HasSubstr("(A;;0x12019f;;;WD)"));
 }
 
 TEST(PipeServer, DropsAClientThatFallsSilent) {
