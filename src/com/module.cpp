@@ -37,6 +37,17 @@ bool IsModuleLocked() noexcept {
     return lockCount > 0;
 }
 
+void PinModuleIfSlotsRunLow() noexcept {
+    constexpr DWORD kSlotsOfProcess = TLS_MINIMUM_AVAILABLE + 1024;
+    const DWORD lowestFree = TlsAlloc();
+    if (lowestFree != TLS_OUT_OF_INDEXES) TlsFree(lowestFree);
+    if (lowestFree < kSlotsOfProcess / 4) return;
+
+    HMODULE pinned = nullptr;  // should this fail, the next load tries again
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                       reinterpret_cast<LPCWSTR>(ThisModule()), &pinned);
+}
+
 ComPtr<ITypeLib> ModuleTypeLibrary() {
     ComPtr<ITypeLib> library;
     ThrowIfFailed(LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, &library));

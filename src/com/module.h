@@ -25,6 +25,11 @@ void LockModule() noexcept;
 void UnlockModule() noexcept;
 bool IsModuleLocked() noexcept;
 
+// For DllMain. The toolchain's thread runtime, which is linked in, takes a thread-local slot and a few
+// handles at each load, never gives them back, and ends the process when it gets no slot. So in a process
+// that has used up a quarter of its slots, the module stays loaded for good.
+void PinModuleIfSlotsRunLow() noexcept;
+
 // The type library in the module's own resources, whether it is registered or not. Throws Error.
 ComPtr<ITypeLib> ModuleTypeLibrary();
 

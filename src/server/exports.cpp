@@ -1,5 +1,6 @@
 // The DLL's entry point, its four exports, and the table of classes that they serve.
 
+#include "com/module.h"
 #include "com/server_class.h"
 #include "controls/database_combo_box.h"
 #include "controls/database_edit.h"
@@ -44,7 +45,10 @@ constinit ServerClass ObjectMap[] = {
 }  // namespace vantrel
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
-    if (reason == DLL_PROCESS_ATTACH) DisableThreadLibraryCalls(instance);
+    if (reason == DLL_PROCESS_ATTACH) {
+        DisableThreadLibraryCalls(instance);
+        com::PinModuleIfSlotsRunLow();
+    }
     return TRUE;
 }
 

@@ -1,3 +1,6 @@
+#include <vector>
+
+#include "com/handle.h"
 #include "frame/file_version_info.h"
 #include "idl/vantrel.h"
 #include "support/assertions.h"
@@ -43,6 +46,19 @@ TEST(Exports, UnloadsOnceObjectsAndLocksAreGone) {
         CoFreeUnusedLibrariesEx(0, 0);
         EXPECT_EQ(GetModuleHandleW(L"KVXVantrel.dll"), nullptr);
     }
+}
+
+// The thread runtime takes a thread-local slot at each load, and ends the process when it gets none.
+TEST(Exports, CanBeLoadedMoreOftenThanTheProcessHasThreadLocalSlots) {
+    constexpr size_t kSlotsLeft = 16;
+    std::vector<DWORD> taken;
+    for (DWORD slot; (slot = TlsAlloc()) != TLS_OUT_OF_INDEXES;) taken.push_back(slot);
+    for (size_t i = 1; i <= kSlotsLeft; ++i) TlsFree(taken[taken.size() - i]);
+    taken.resize(taken.size() - kSlotsLeft);
+
+    for (size_t round = 0; round < 2 * kSlotsLeft; ++round)
+        EXPECT_TRUE(com::Library(LoadLibraryW(BinaryPath(L"KVXVantrel.dll").c_str())));
+    for (const DWORD slot : taken) TlsFree(slot);
 }
 
 TEST(Exports, CarriesItsVersion) {
