@@ -1,5 +1,4 @@
-// Stands in for the communication service. usage: service_standin --install     (Windows runs it from then
-// on)
+// Stands in for the communication service. After `service_standin --install`, Windows runs it.
 
 #include <windows.h>
 

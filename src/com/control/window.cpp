@@ -23,7 +23,7 @@ public:
     std::wstring NameFor(const wchar_t* baseClass) {
         // Pages and test tools know the standard controls inside ours by these names.
         const std::wstring name = baseClass ? std::wstring(L"ATL:") + baseClass : L"Vantrel:Control";
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         if (names_.contains(name)) return name;
 
         WNDCLASSW description = baseClass ? SystemClass(baseClass) : PlainClass();
