@@ -33,6 +33,12 @@ bool CQueryHelperBase::IsEOF() const {
     return atEnd != VARIANT_FALSE;
 }
 
+bool CQueryHelperBase::HasNextField() const {
+    const HRESULT result = query_.HasField(com::Variant(fieldIndex_));
+    com::ThrowIfFailed(result);
+    return result == S_OK;
+}
+
 com::Variant CQueryHelperBase::ReadValue() {
     com::Variant value;
     com::ThrowIfFailed(query_.GetField(fieldIndex_++, value));

@@ -36,6 +36,9 @@ public:
     long ReadId();             // as ReadLong
     com::Variant ReadValue();  // VT_EMPTY for a NULL
 
+    // Whether the row has a column for the next read.
+    bool HasNextField() const;
+
     void Skip(long columns = 1) noexcept { fieldIndex_ += columns; }
 
 protected:

@@ -5,6 +5,8 @@
 
 #include <fmt/xchar.h>
 
+#include "idl/ado.h"
+
 namespace vantrel {
 namespace {
 
@@ -26,7 +28,8 @@ bool Row::HasField(std::wstring_view name) const {
 }
 
 void Row::SetNext(const com::Variant& value) {
-    com::ThrowIfFailed(query_.PutField(fieldIndex_++, value));
+    const HRESULT result = query_.PutField(fieldIndex_++, value);
+    if (!mayEnd_ || result != ado::kItemNotFound) com::ThrowIfFailed(result);
 }
 
 Columns::Columns(std::initializer_list<com::Variant> values)

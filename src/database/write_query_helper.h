@@ -34,14 +34,21 @@ public:
         return *this;
     }
 
-    // For columns that older catalogues lack.
+    // For a column that older catalogues lack in the middle of a table.
     bool HasField(std::wstring_view name) const;
+
+    // Tables have grown at their ends. From here on, a value for which the table has no column is dropped.
+    Row& MayEndHere() noexcept {
+        mayEnd_ = true;
+        return *this;
+    }
 
 private:
     void SetNext(const com::Variant& value);
 
     CQueryBase& query_;
     long fieldIndex_ = 0;
+    bool mayEnd_ = false;
 };
 
 // What goes into a new row: values in braces, or a function that sets them and runs only if the row is added.

@@ -23,6 +23,7 @@ long WriteDataItemRow(const WriteContext& context, I& item, const Article& artic
         SetProperties(row, item, &I::get_DataItemNumber1, &I::get_DataItemVector1, &I::get_DataItemVector2,
                       &I::get_DataItemVector3, &I::get_DataItemNumber2, &I::get_DataItemNumber3);
         withModel ? row.Set(model) : row.Skip();
+        row.MayEndHere();
         SetProperties(row, item, &I::get_DataItemNumber4, &I::get_DataItemNumber5, &I::get_DataItemVector4,
                       &I::get_DataItemVector5, &I::get_DataItemVector6, &I::get_DataItemString1);
     });

@@ -34,8 +34,6 @@ struct LampDetails {
     double value3;
     long spectrumId;
     std::wstring ldcData;
-
-    bool operator==(const LampDetails&) const = default;
 };
 
 const wchar_t* ColorRenderingGroupFromRa(long ra) {
@@ -114,6 +112,15 @@ void WriteLampMF(const CDatabaseBase& database, long lampId, const MaintenanceFa
     CWriteQueryHelperBase(database, L"PossibleLampMF").Add({lampId, setId});
 }
 
+// Reads on after the key. A column that an older catalogue lacks tells no lamps apart.
+bool HasDetails(CWriteQueryHelperBase& row, const LampDetails& details, bool withLdcData) {
+    const auto has = [&](double value) { return !row.HasNextField() || row.ReadDouble() == value; };
+    const auto hasLong = [&](long value) { return !row.HasNextField() || row.ReadLong() == value; };
+    return row.ReadString() == details.colorRenderingGroup && row.ReadDouble() == details.value1 &&
+           has(details.value2) && hasLong(details.number1) && has(details.value3) &&
+           hasLong(details.spectrumId) && (!withLdcData || row.ReadString() == details.ldcData);
+}
+
 std::set<long> FindLampRows(CWriteQueryHelperBase& lamps, const LampKey& key, const LampDetails& details,
                             bool withLdcData) {
     std::set<long> ids;
@@ -124,14 +131,7 @@ std::set<long> FindLampRows(CWriteQueryHelperBase& lamps, const LampKey& key, co
     while (lamps.NextRow()) {
         const long id = lamps.ReadId();
         lamps.Skip(4);
-        const LampDetails stored{lamps.ReadString(),
-                                 lamps.ReadDouble(),
-                                 lamps.ReadDouble(),
-                                 lamps.ReadLong(),
-                                 lamps.ReadDouble(),
-                                 lamps.ReadLong(),
-                                 withLdcData ? lamps.ReadString() : L""};
-        if (stored == details) ids.insert(id);
+        if (HasDetails(lamps, details, withLdcData)) ids.insert(id);
     }
     return ids;
 }
@@ -156,8 +156,8 @@ long WriteLampRow(const CDatabaseBase& database, I& lamp, const LampKey& key) {
     }
 
     const long id = lamps.AddNewRow([&](Row& row) {
-        row.Set(key.nameId, key.load, key.flux, key.colorId, details.colorRenderingGroup, details.value1,
-                details.value2, details.number1, details.value3, details.spectrumId);
+        row.Set(key.nameId, key.load, key.flux, key.colorId, details.colorRenderingGroup, details.value1);
+        row.MayEndHere().Set(details.value2, details.number1, details.value3, details.spectrumId);
         if (!details.ldcData.empty()) row.Set(details.ldcData);
     });
     Optionally([&] { WriteLampMF(database, id, factors); });

@@ -40,7 +40,7 @@ long WriteLightRow(const WriteContext& context, I& light, const LightOwner& owne
             &I::get_LightEmittingObjValue5, &I::get_LightEmittingObjValue6, &I::get_LightEmittingObjValue7,
             &I::get_LightEmittingObjNumber1, &I::get_LightEmittingObjVector1, &I::get_LightEmittingObjVector2,
             &I::get_LightEmittingObjVector3, &I::get_LightEmittingObjValue8);
-        row.Set(file, ValueOf(light, &I::get_LightEmittingObjNumber2), emergency);
+        row.Set(file, ValueOf(light, &I::get_LightEmittingObjNumber2), emergency).MayEndHere();
         SetProperties(row, light, &I::get_LightEmittingObjValue9, &I::get_LightEmittingObjValue10,
                       &I::get_LightEmittingObjValue11, &I::get_LightEmittingObjValue12);
         SetProperties(row, *photometry.Get(), &IPhotometricObj::get_PhotometricValue1);

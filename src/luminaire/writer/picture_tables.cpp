@@ -66,7 +66,9 @@ void WriteUserPicture(const WriteContext& context, IProductExtras& extras, const
     const std::wstring file =
         WritePictureFile(context, element.GetXmlAttribute(L"PictureSource").value_or(L""),
                          [&](BSTR path) { return SavePictureObject(*picture.Get(), path); });
-    CWriteQueryHelperBase(context.database, L"UserPicture").AddNewRow({articleId, file, index});
+    CWriteQueryHelperBase(context.database, L"UserPicture").AddNewRow([&](Row& row) {
+        row.Set(articleId, file).MayEndHere().Set(index);
+    });
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void WriteProductRow(const WriteContext& context, I& product, const Texts& texts
         row.Set(article.id, article.manufacturer, ValueOf(product, &I::get_TimeStamp), familyId,
                 assortmentId);
         SetProperties(row, product, &I::get_ProductNumber1, &I::get_ProductNumber2);
-        row.Set(L"");
+        row.Set(L"").MayEndHere();
         SetProperties(row, product, &I::get_ProductValue1, &I::get_ProductString1);
         const std::wstring model = article.fileBaseName + L".m4d";
         article.modelWritten = WriteModelFile(context, product, model);
@@ -38,9 +38,11 @@ void WriteProductTexts(const CDatabaseBase& database, const Texts& texts, long a
     CWriteQueryHelperBase table(database, L"ProductText");
     for (const auto& [language, text] : texts) {
         Optionally([&] {
-            table.AddIfMissing(Where(L"ArticleID", articleId).And(L"LangID", language),
-                               {articleId, language, text.articleNo, text.articleName, text.orderNo,
-                                text.description, text.advertisementText});
+            table.AddIfMissing(Where(L"ArticleID", articleId).And(L"LangID", language), [&](Row& row) {
+                row.Set(articleId, language, text.articleNo, text.articleName, text.orderNo,
+                        text.description);
+                row.MayEndHere().Set(text.advertisementText);
+            });
         });
     }
 }
@@ -56,7 +58,7 @@ void WriteMountingTypes(const CDatabaseBase& database, I& product, long articleI
         Optionally([&] { second = ValueOf(product, &I::get_MountingTypeValue2, type); });
         Optionally([&] {
             table.AddIfMissing(Where(L"ArticleID", articleId).And(L"MountingTypeID", type),
-                               {articleId, type, first, second});
+                               [&](Row& row) { row.Set(articleId, type, first).MayEndHere().Set(second); });
         });
     }
 }

@@ -50,6 +50,7 @@ void WriteSearchData(const CDatabaseBase& database, I& product, long imageId) {
         table.AddNewRow([&](Row& row) {
             row.Set(imageId, ValueOf(product, &I::get_ArticleID), language);
             SetProperties(row, product, &I::get_TimeStamp, &I::get_Manufacturer);
+            row.MayEndHere();  // the rest is only searched by
             row.Set(text.articleNo, text.articleName, text.orderNo, text.assortment, text.family,
                     LampSearchText(lamps, language));
             SetProperties(row, product, &I::get_ProductNumber1, &I::get_MountingTypes,

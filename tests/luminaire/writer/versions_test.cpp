@@ -3,7 +3,10 @@
 #include <array>
 #include <bit>
 
+#include <fmt/xchar.h>
+
 #include "com/scope_exit.h"
+#include "database/write_query_helper.h"
 #include "luminaire/writer/open_catalogue.h"
 
 namespace vantrel::test {
@@ -92,6 +95,50 @@ TEST(OlderCatalogue, NeedsNoTablesForWhatIsOptional) {
     EXPECT_EQ(catalogue.Count(L"LampData"), 10u);
     EXPECT_OK(RemoveProductFromDatabase(4711, catalogue.context));
     EXPECT_EQ(catalogue.Count(L"Product"), 0u);
+}
+
+// The tables end where the first version of each stored query does.
+TEST(OlderCatalogue, TakesWhatItsShorterTablesHaveAPlaceFor) {
+    OpenCatalogue catalogue;
+    const std::pair<std::wstring, size_t> kWidths[] = {
+        {L"Product", 8},   {L"ProductText", 6},       {L"PossibleMountingTypes", 3},
+        {L"DataItem", 15}, {L"LightEmittingObj", 24}, {L"LampData", 7}};
+    const auto shorten = [&](const std::wstring& table, size_t width) {
+        std::wstring script;
+        const CWriteQueryHelperBase columns(catalogue.database, table);
+        for (size_t i = width; i < catalogue.Values(L"SELECT * FROM " + table).at(0).size(); ++i) {
+            script += fmt::format(L"ALTER TABLE {} DROP COLUMN {};", table, columns.GetFieldName(i));
+        }
+        catalogue.Execute(script);
+    };
+    const Product product = MakeFullProduct();
+    ASSERT_EQ(catalogue.Save(product), kAdded);
+    for (const auto& [table, width] : kWidths) shorten(table, width);
+    const auto rows = catalogue.Dump();
+
+    EXPECT_EQ(catalogue.Save(product), kReplaced);
+    EXPECT_EQ(catalogue.Dump(), rows);
+
+    catalogue.Execute(L"DELETE FROM LampData");
+    EXPECT_EQ(catalogue.Save(product), kReplaced);
+    EXPECT_EQ(catalogue.Dump()[L"LampData"], rows.at(L"LampData"));
+
+    shorten(L"LightEmittingObj", 23);  // an emergency object would pass for a normal one
+    EXPECT_EQ(catalogue.Save(product), kFailed);
+}
+
+TEST(OlderCatalogue, AnArticleThatNeitherVersionQueryFindsIsAddedTo) {
+    OpenCatalogue catalogue;
+    catalogue.Execute(
+        L"DROP PROCEDURE Find_Older_ArticleID;"
+        L"CREATE PROCEDURE Find_Older_ArticleID (pID LONG, pName TEXT, pTime LONG) AS "
+        L"SELECT ArticleID FROM Product WHERE ArticleID = pID AND [TimeStamp] < pTime");
+    ASSERT_EQ(catalogue.Save(MakePlainProduct({.seed = 1})), kAdded);
+    const auto rows = catalogue.Dump();
+    EXPECT_EQ(catalogue.Save(MakePlainProduct({.seed = 2})), kAdded);
+    for (const wchar_t* table : {L"Product", L"ProductText"})
+        EXPECT_EQ(catalogue.Dump()[table], rows.at(table));
+    EXPECT_EQ(catalogue.Count(L"DataItem"), 2u);
 }
 
 TEST(Removal, FailsWithoutATableThatEveryCatalogueHas) {
