@@ -12,8 +12,12 @@ namespace vantrel {
 bool WriteModelFile(const WriteContext& context, auto& object, const std::wstring& name) {
     long hasModel = 0;
     if (context.modelFolder.empty() || FAILED(object.get_HasModel(&hasModel)) || !hasModel) return false;
-    const com::Bstr path(context.files.Prepare(context.modelFolder, name));
-    return SUCCEEDED(object.SaveModel(path.Get())) && PathFileExistsW(path.Get());
+    bool written = false;
+    Optionally([&] {
+        const com::Bstr path(context.files.Prepare(context.modelFolder, name));
+        written = SUCCEEDED(object.SaveModel(path.Get())) && PathFileExistsW(path.Get());
+    });
+    return written;
 }
 
 }  // namespace vantrel

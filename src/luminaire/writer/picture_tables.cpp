@@ -14,26 +14,9 @@
 namespace vantrel {
 namespace {
 
-// Windows takes "NUL" and "LPT1.jpg" for devices, in whichever folder they stand.
-bool IsDeviceName(const std::wstring& name) {
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetFullPathNameW((L"C:\\" + name).c_str(), MAX_PATH, path, nullptr);
-    return length < MAX_PATH && std::wstring_view(path, length).starts_with(LR"(\\.\)");
-}
-
-// The source comes from the product, which may have been downloaded: only a plain file name is made of it.
-// Windows drops the dots and blanks at a name's end, so nothing but those would name a folder.
-std::wstring PictureFileName(const std::wstring& source) {
-    const std::wstring name = CleanFileName(PathFindFileNameW(source.c_str()));
-    if (name.find_first_not_of(L". ") == name.npos || IsDeviceName(name)) {
-        throw com::Error(com::FromWin32(ERROR_INVALID_NAME));
-    }
-    return name;
-}
-
 // `save` writes the picture to the path that it is given. Gives the file's name.
 std::wstring WritePictureFile(const WriteContext& context, const std::wstring& source, const auto& save) {
-    const std::wstring name = PictureFileName(source);
+    const std::wstring name = CleanFileName(PathFindFileNameW(source.c_str()));
     const com::Bstr path(context.files.Prepare(context.pictureFolder, name));
     const HRESULT result = save(path.Get());
     if (!PathFileExistsW(path.Get())) com::ThrowIfFailed(result);

@@ -2,9 +2,25 @@
 
 #include <windows.h>
 
+#include "com/result.h"
 #include "luminaire/file_names.h"
 
 namespace vantrel {
+namespace {
+
+// Windows takes "NUL" and "LPT1.jpg" for devices, in whichever folder they stand.
+bool IsDeviceName(const std::wstring& name) {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetFullPathNameW((L"C:\\" + name).c_str(), MAX_PATH, path, nullptr);
+    return length < MAX_PATH && std::wstring_view(path, length).starts_with(LR"(\\.\)");
+}
+
+// Windows drops the dots and blanks at a name's end, so nothing but those would name a folder.
+bool IsFileName(const std::wstring& name) {
+    return name.find_first_not_of(L". ") != name.npos && !IsDeviceName(name);
+}
+
+}  // namespace
 
 // Backwards, so that a file that was replaced twice ends as it was at first.
 ReplacedFiles::~ReplacedFiles() {
@@ -15,6 +31,7 @@ ReplacedFiles::~ReplacedFiles() {
 }
 
 std::wstring ReplacedFiles::Prepare(const std::wstring& folder, const std::wstring& name) {
+    if (!IsFileName(name)) throw com::Error(com::FromWin32(ERROR_INVALID_NAME));
     const std::wstring path = JoinPath(folder, name);
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return path;

@@ -16,6 +16,8 @@ public:
     ~ReplacedFiles();
 
     // The path of a file that is about to be written. One that exists is copied aside and made writable.
+    // Names come from the product, which may have been downloaded: `name` has been through CleanFileName, and
+    // com::Error is thrown if it still stands for a device or a folder.
     std::wstring Prepare(const std::wstring& folder, const std::wstring& name);
 
     void Commit() noexcept { committed_ = true; }

@@ -53,6 +53,10 @@ TEST(WrittenFiles, PicturesStayInTheirFolderWhateverTheyAreCalled) {
                                                          L"pictures\\" + unnamed, photometry}));
 }
 
+TEST(WrittenFiles, NoPhotometryGoesToADevice) {
+    EXPECT_EQ(OpenCatalogue().Save(MakePlainProduct({.manufacturer = L"NUL.x"})), SaveStatus::kFailed);
+}
+
 TEST(WrittenFiles, WithoutFoldersOnlyThePhotometryIsWritten) {
     OpenCatalogue catalogue;
     const ProductWriteContext noFolders{catalogue.database};
