@@ -25,8 +25,8 @@ void OfferLamps(IDispatch* target, IDispatch* lamps) noexcept {
 CLampPlugInSelector::CLampPlugInSelector() : dialog_(Identity(), [this] { Fire(kWindowClosed); }) {}
 
 void CLampPlugInSelector::BeforeDestruction() noexcept {
+    plugIns_.reset();  // first, or a sink of WindowClosed could show the next plug-in through an entry
     dialog_.Close();
-    plugIns_.reset();
     Object::BeforeDestruction();
 }
 

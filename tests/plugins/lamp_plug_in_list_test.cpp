@@ -95,6 +95,7 @@ TEST_F(LampPlugInList, HasTheValidManufacturersWithLampsInTheLanguageOfTheFirstI
 TEST_F(LampPlugInList, AnEntryShowsItsPlugInForAsLongAsTheSelectorLives) {
     plugIn_.title.clear();
     plugIn_.ownMessageQueue = true;
+    plugIn_.keepsSelector = false;
     const auto collection = Get(selector_, &ILampPlugInSelector::get_LampPlugIns);
     const auto entry = Entries().back();
     ASSERT_OK(selector_->Init(context_.Get(), 1031));
@@ -103,8 +104,9 @@ TEST_F(LampPlugInList, AnEntryShowsItsPlugInForAsLongAsTheSelectorLives) {
     EXPECT_EQ(TextOf(GetParent(plugIn_.window)), L"Lumora Lampen");
     EXPECT_EQ(Get(selector_, &ILampPlugInSelector::get_StartedFromLampPlugInTree), 1);
 
-    ASSERT_OK(selector_->CloseWindow());
+    events_->onEvent = [&](DISPID) { EXPECT_HR(entry->ShowLampPlugIn(0, 1), E_FAIL); };
     selector_.Reset();
+    EXPECT_THAT(events_->Take(), ElementsAre(kWindowClosed));
     EXPECT_HR(entry->ShowLampPlugIn(0, 1), E_FAIL);
     EXPECT_EQ(Describe(Items<ILampPlugInInfo>(collection).back()), L"LUMORA, 'Lumora', installed 1, logo 1");
 }
