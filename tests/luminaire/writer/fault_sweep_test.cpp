@@ -56,19 +56,13 @@ Description WithoutEmptyValues(Description description) {
     return description;
 }
 
-// A save into tables makes about a thousand calls, which are shared out so that tests can run side by side.
+// The calls that one test makes fail.
 struct Share {
     const char* name;
     Kind kind;
-    int firstCall;
-    int step;
+    int firstCall = 1;
+    int step = 1;
 };
-
-constexpr Share kShares[] = {{"Image", Kind::kImage, 1, 1},
-                             {"Relational1", Kind::kRelational, 1, 4},
-                             {"Relational2", Kind::kRelational, 2, 4},
-                             {"Relational3", Kind::kRelational, 3, 4},
-                             {"Relational4", Kind::kRelational, 4, 4}};
 
 using Tables = std::map<std::wstring, std::vector<std::wstring>>;
 
@@ -93,8 +87,13 @@ protected:
                 succeeded = change();
                 failedCall = calls.FailedCall();
             }
-            if (failedCall.empty()) break;
             SCOPED_TRACE(testing::Message() << "call " << nth << ", " << failedCall);
+            // Dump has a connection of its own, and would not see what an open transaction holds.
+            EXPECT_TRUE(FAILED(catalogue_.database.RollbackTrans())) << "a transaction was left open";
+            if (failedCall.empty()) {
+                EXPECT_TRUE(succeeded);
+                break;
+            }
             if (succeeded) {
                 check();
                 Restore();
@@ -116,10 +115,22 @@ protected:
     std::string file_;
 };
 
-INSTANTIATE_TEST_SUITE_P(, FaultSweep, testing::ValuesIn(kShares),
-                         [](const auto& test) { return test.param.name; });
+using SaveSweep = FaultSweep;
+using RemovalSweep = FaultSweep;
 
-TEST_P(FaultSweep, OfAReplacingSave) {
+// A save into tables makes about a thousand calls, which are shared out so that tests can run side by side.
+constexpr Share kSaves[] = {{"Image", Kind::kImage},
+                            {"Relational1", Kind::kRelational, 1, 4},
+                            {"Relational2", Kind::kRelational, 2, 4},
+                            {"Relational3", Kind::kRelational, 3, 4},
+                            {"Relational4", Kind::kRelational, 4, 4}};
+constexpr Share kRemovals[] = {{"Image", Kind::kImage}, {"Relational", Kind::kRelational}};
+constexpr auto kShareName = [](const auto& test) { return test.param.name; };
+
+INSTANTIATE_TEST_SUITE_P(, SaveSweep, testing::ValuesIn(kSaves), kShareName);
+INSTANTIATE_TEST_SUITE_P(, RemovalSweep, testing::ValuesIn(kRemovals), kShareName);
+
+TEST_P(SaveSweep, ReplacesTheArticleOrChangesNothing) {
     const Product product = MakeVersion(2);
     ASSERT_EQ(catalogue_.Save(product), SaveStatus::kReplaced);
     std::set<Tables> checked{catalogue_.Dump()};
@@ -143,7 +154,7 @@ TEST_P(FaultSweep, OfAReplacingSave) {
         });
 }
 
-TEST_P(FaultSweep, OfARemoval) {
+TEST_P(RemovalSweep, RemovesTheArticleOrChangesNothing) {
     const auto remove = [&] { return SUCCEEDED(RemoveProductFromDatabase(kArticle, catalogue_.context)); };
     ASSERT_TRUE(remove());
     ASSERT_THAT(catalogue_.Rows(L"SELECT ArticleID FROM Product"), testing::ElementsAre(L"1"));
