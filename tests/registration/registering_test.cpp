@@ -8,6 +8,7 @@
 #include "frame/deployment.h"
 #include "support/assertions.h"
 #include "support/objects.h"
+#include "support/process.h"
 #include "support/registered_manufacturer.h"
 #include "support/scoped_registry.h"
 
@@ -139,6 +140,39 @@ TEST_F(Registering, EachKindHasItsTypeAndItsClass) {
             EXPECT_HR(registrator->get_TreatAsCLSID(name, com::Bstr().Put()), kNotFound);
         }
     }
+}
+
+TEST_F(Registering, AScriptRegistersEachKindInTurn) {
+    const OutsideClass version1(deployment::kVersion1PlugInClass);
+    const OutsideClass page(kOtherClass);
+    const std::string output = RunVbScript(R"(
+        Set installer = CreateObject("Orrelo20.PlugInRegistrator")
+        installer.DefaultHTML = "en.htm"
+        installer.Executable(1031) = "de.exe"
+        installer.DBName(49) = "D:\de.mdb"
+        installer.TimeStamp = &H20240131
+        Set host = CreateObject("Orrelo20.PlugInRegistrator")
+        For kind = 0 To 4
+            If kind = 0 Then installer.RegisterNotInstalledPlugIn "Lumora"
+            If kind = 1 Then installer.RegisterHTMLPlugIn "Lumora"
+            If kind = 2 Then installer.RegisterActiveXPlugIn "Lumora", WScript.Arguments(0)
+            If kind = 3 Then installer.RegisterVersion1PlugIn "Lumora"
+            If kind = 4 Then installer.RegisterExecutablePlugIn "Lumora"
+            host.LoadRegistrationData "Lumora"
+            shownBy = "-"
+            If kind < 4 Then shownBy = installer.TreatAsCLSID("Lumora")
+            WScript.Echo host.PlugInType, shownBy, host.Executable(1031), host.DBName(49)
+        Next
+    )",
+                                           {page.id});
+    // Loading stops early for a plug-in that is not installed and for a version-1 plug-in.
+    const auto line = [](char type, const std::wstring& shownBy, const char* rest) {
+        return type + (' ' + com::ToNarrow(shownBy)) + rest + '\n';
+    };
+    EXPECT_EQ(output, line('0', com::GuidText(deployment::kNotInstalledPlugInClass), "  ") +
+                          line('2', com::GuidText(deployment::kHtmlPlugInClass), "  D:\\de.mdb") +
+                          line('3', page.id, "  D:\\de.mdb") + line('1', version1.id, "  ") +
+                          line('4', L"-", " de.exe D:\\de.mdb"));
 }
 
 TEST_F(Registering, AnActiveXPlugInNeedsAClassWithAProgId) {
