@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "com/text.h"
 #include "frame/lamp_selection_data.h"
 #include "luminaire/writer/open_catalogue.h"
 #include "support/ado_calls.h"
@@ -178,6 +179,30 @@ TEST(FailedSave, ShowsInTheStatusAloneOnceTheWriteHasBegun) {
         SaveStatus status{};
         EXPECT_HR(SaveProductToDatabase(catalogue.context, *product.Get(), status), result) << call;
         EXPECT_EQ(status, SaveStatus::kFailed) << call;
+    }
+}
+
+// The sweep lets any failure end a save. These tables hold what a luminaire can do without, so a failure
+// there must cost the article that alone.
+TEST(FailedSave, PassesOverWhatIsOptional) {
+    const Product product = MakeVersion(1);
+    const auto saveAndRead = [&](const std::wstring& failingTable) {
+        OpenCatalogue catalogue;
+        AdoCalls calls;
+        if (!failingTable.empty()) calls.Fail(L"Recordset.Open SELECT * FROM [" + failingTable + L"]");
+        EXPECT_EQ(catalogue.Save(product), SaveStatus::kAdded);
+        EXPECT_EQ(calls.FailedCall().empty(), failingTable.empty());
+        return catalogue.Read(kArticle);
+    };
+    const Description whole = saveAndRead(L"");
+    for (const std::wstring table :
+         {L"ProductText", L"Picture", L"PossibleMountingTypes", L"UserPicture", L"ProductUserProperty",
+          L"ProductUserPropertyText", L"PossibleProductUserProperties", L"DataItemText", L"DataItemRotation",
+          L"DataItemUserProperty", L"DataItemUserPropertyText", L"PossibleDataItemUserProperties",
+          L"LightEmittingObjMF", L"PossibleLightEmittingObjMF", L"LampSelectionData",
+          L"PossibleLampSelectionData", L"LampMF", L"PossibleLampMF", L"Spectrum"}) {
+        SCOPED_TRACE(com::ToNarrow(table));
+        EXPECT_EQ(Differences(whole, saveAndRead(table), kOptional), "");
     }
 }
 
