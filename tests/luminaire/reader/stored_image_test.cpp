@@ -109,9 +109,18 @@ TEST_F(StoredImage, OnlyTheProductClassIsFedItsBytes) {
 
 TEST_F(StoredImage, AFailedLookUpOfItsQueryIsNotTakenForARelationalCatalogue) {
     Store(catalogue_, 1, ImageOf(MakePlainProduct()));
+    const auto before = catalogue_.Dump();
     AdoCalls calls;
     calls.Fail(L"Procedures.Item Get_ULD", 1, E_ACCESSDENIED);
     EXPECT_HR(Read(1), E_ACCESSDENIED);
+
+    // Nor when an article is saved, which would look for the tables of the other layout.
+    ASSERT_OK(creator_->put_Product(MakeFullProduct().Get()));
+    calls.Fail(L"Procedures.Item Get_ULD", 1, E_ACCESSDENIED);
+    long status = 0;
+    EXPECT_HR(creator_->SaveToDatabase(B(maker_.Name()), 2057, 0, &status), E_ACCESSDENIED);
+    EXPECT_NE(calls.FailedCall(), L"");
+    EXPECT_EQ(catalogue_.Dump(), before);
 }
 
 }  // namespace
