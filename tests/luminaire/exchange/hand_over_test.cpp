@@ -50,6 +50,7 @@ TEST_F(HandOver, TheConnectorsAnswersMakeOneStatus) {
     const std::pair<std::vector<std::wstring>, long> cases[] = {
         {{L"--connector=3", L"--fixed-connector=fail"}, 3},
         {{L"--connector=0", L"--fixed-connector=9"}, 9},
+        {{L"--connector=0", L"--fixed-connector=fail"}, 5},
         {{L"--connector=4"}, 5},
         {{L"--connector=fail", L"--fixed-connector=2"}, 2},
         {{L"--connector=fail", L"--fixed-connector=fail"}, 4},
