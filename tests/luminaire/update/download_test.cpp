@@ -76,6 +76,24 @@ TEST_F(Download, LoadsAUrlOrALocalFile) {
     EXPECT_HR(NewHelper()->LoadURL(B(folder_ / L"missing.sld"), FALSE, FALSE), INET_E_INVALID_URL);
 }
 
+// A file without a description adds to the operations held, so a second load would show.
+TEST_F(Download, AnOlderFileIsLoadedOnce) {
+    {
+        ComPtr<IStorage> file;
+        Require(
+            StgOpenStorage(path_.c_str(), nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, &file));
+        Require(file->DestroyElement(L"CONTENTS_46"));
+    }
+    const std::string older = ReadWholeFile(path_);
+    for (const bool asynchronous : {false, true}) {
+        SCOPED_TRACE(asynchronous);
+        const Helper helper = FilledHelper();
+        EXPECT_OK(helper->LoadURL(B(server_.Serve(older)), asynchronous, FALSE));
+        EXPECT_TRUE(HasEnded(helper));
+        EXPECT_EQ(Summary(helper), L"BRELLMARK|Spring|1@100 2@100 |7:2 8:3 1:1 2:1 ");
+    }
+}
+
 TEST_F(Download, AnAsynchronousOneIsLoadedWhenAllHasCome) {
     const Helper helper = FilledHelper();
     ASSERT_OK(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), TRUE, TRUE));
