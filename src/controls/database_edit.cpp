@@ -43,11 +43,18 @@ constexpr ChildKind kKind{.windowClass = L"Edit",
 
 STDMETHODIMP CDatabaseEditBase::get_Text(BSTR* pVal) {
     if (!Child()) return com::Return(text_, pVal);
-    return com::Guard([&] {
-        std::wstring text(GetWindowTextLengthW(Child().Get()) + 1, L'\0');
-        text.resize(GetWindowTextW(Child().Get(), text.data(), text.size()));
-        return com::Return(text, pVal);
-    });
+    return com::Guard([&] { return com::Return(ShownText(), pVal); });
+}
+
+std::wstring CDatabaseEditBase::ShownText() const {
+    std::wstring text(GetWindowTextLengthW(Child().Get()) + 1, L'\0');
+    text.resize(GetWindowTextW(Child().Get(), text.data(), text.size()));
+    return text;
+}
+
+com::MessageResult CDatabaseEditBase::OnChildMessage(const MSG& message) {
+    if (message.message == WM_DESTROY) text_ = ShownText();
+    return std::nullopt;
 }
 
 HRESULT CDatabaseEditBase::SetText(DISPID property, BSTR text) noexcept {

@@ -20,7 +20,11 @@ protected:
     void ApplyText() noexcept;
 
 private:
+    // What the user typed outlives the window, to be saved, or shown in the next one.
+    com::MessageResult OnChildMessage(const MSG& message) override;
+
     HRESULT SetText(DISPID property, BSTR text) noexcept;
+    std::wstring ShownText() const;
 
     std::wstring text_;
 };

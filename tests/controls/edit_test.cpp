@@ -52,7 +52,7 @@ TEST(Edit, IsClippedAtItsSidesButShowsItsWholeLine) {
     }
 }
 
-TEST(Edit, ShowsTheStoredTextAndFiltersWhatIsTyped) {
+TEST(Edit, ShowsTheStoredTextFiltersWhatIsTypedAndKeepsIt) {
     Edit edit;
     ASSERT_OK(edit->put_Caption(B(L"ab")));
     ASSERT_OK(edit->put_AllowedChars(B(L"0123456789")));
@@ -69,6 +69,14 @@ TEST(Edit, ShowsTheStoredTextAndFiltersWhatIsTyped) {
     Type(edit.control.Get(), edit.Child(), L"5");
     EXPECT_THAT(edit.events->Take(), ElementsAre("5(53)", "4", "3"));
     Type(edit.control.Get(), edit.Child(), L"67\b8");
+    EXPECT_EQ(TextOf(edit), L"ab58");
+
+    // What was typed stays when the window goes, and shows in the next one.
+    edit.Close();
+    EXPECT_EQ(TextOf(edit), L"ab58");
+    edit.events->Take();
+    edit.Show();
+    EXPECT_THAT(edit.events->Take(), testing::Contains("6(1)"));
     EXPECT_EQ(TextOf(edit), L"ab58");
 }
 
