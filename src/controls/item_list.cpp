@@ -92,7 +92,7 @@ long ItemList::RefillChildWindow() const noexcept {
     // Otherwise the child would draw its scroll bar anew for every string.
     child_.Send(WM_SETREDRAW, FALSE);
     for (long index = 0; Has(index); ++index) {
-        const LRESULT place = child_.Send(messages_.add, 0, items_[index].text.c_str());
+        const LRESULT place = child_.SendPastHandler(messages_.add, 0, items_[index].text.c_str());
         if (hasDataColumn_ && place >= 0) child_.Send(messages_.setData, place, items_[index].data);
     }
     child_.Send(WM_SETREDRAW, TRUE);

@@ -58,6 +58,12 @@ public:
     LRESULT Send(UINT message, WPARAM wParam, const auto* data) const noexcept {
         return Send(message, wParam, reinterpret_cast<LPARAM>(data));
     }
+    // Straight to the window's own procedure, past the handler, for the many messages of a refill that the
+    // handler has no part in.
+    LRESULT SendPastHandler(UINT message, WPARAM wParam, const auto* data) const noexcept {
+        return window_ ? CallWindowProcW(inner_, window_, message, wParam, reinterpret_cast<LPARAM>(data))
+                       : 0;
+    }
     SIZE Size() const noexcept;
     void Resize(SIZE size, UINT flags = 0) const noexcept;
     void Repaint() const noexcept;
