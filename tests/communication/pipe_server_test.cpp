@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "communication/cryptography.h"
+#include "communication/frame_format.h"
 #include "known_bytes.h"
 #include "recording_server.h"
 #include "support/assertions.h"
@@ -17,23 +18,37 @@ namespace {
 using namespace vantrel;
 using testing::ElementsAre;
 
-// The listening side of the handshake, spelled out. Returns what it was sent until the caller left.
+// The next frame's message as the pipe brings it, with whether it came protected.
+std::optional<std::pair<Message, bool>> ReceiveRaw(HANDLE pipe, ByteView sessionKey) {
+    const auto header = ReadFrameHeader([&](std::span<uint8_t> field) { return ReadRaw(pipe, field); });
+    if (!header) return {};
+    Frame frame{*header, Bytes(header->payloadSize)};
+    if (!ReadRaw(pipe, frame.payload)) return {};
+    auto message = OpenFrame(std::move(frame), sessionKey);
+    if (!message) return {};
+    return std::pair(std::move(*message), header->encrypted != 0);
+}
+
+// The listening side of the handshake, spelled out. Returns what it was sent until the caller left, each
+// protected message marked as such.
 std::vector<std::string> ListenByHand(com::Handle instance, ByteView signingKey, const Message& answer) {
     WaitForClient(instance.Get(), Event());
-    CPipeConnection connection(std::move(instance), nullptr, kLong);
+    const HANDLE pipe = instance.Get();
+    CPipeConnection connection(std::move(instance), nullptr, kLong);  // for what it sends
+    Bytes sessionKey;
     std::vector<std::string> lines;
-    while (const auto message = connection.Receive()) {
-        lines.push_back(Show(message));
-        if (message->Type() == MessageType::ConnectionRequest) {
+    while (const auto received = ReceiveRaw(pipe, sessionKey)) {
+        const auto& [message, wasProtected] = *received;
+        lines.push_back((wasProtected ? "protected " : "") + Show(message));
+        if (message.Type() == MessageType::ConnectionRequest) {
             Message pass(MessageType::ServerPass);
             pass.AddBinary(L"ServerKey", known::kPublicKey);
-            pass.AddBinary(L"Data", SignData(signingKey, message->FindPart(L"Data")->Data()).value());
+            pass.AddBinary(L"Data", SignData(signingKey, message.FindPart(L"Data")->Data()).value());
             connection.SendFrame(pass, false);
-        } else if (message->Type() == MessageType::ClientPass) {
-            const Bytes key =
-                RsaOaepDecrypt(known::kPrivateKey, message->FindPart(L"ClientKey")->Data()).value();
-            EXPECT_EQ(key.size(), 32u);
-            connection.SetSessionKey(key);
+        } else if (message.Type() == MessageType::ClientPass) {
+            sessionKey = RsaOaepDecrypt(known::kPrivateKey, message.FindPart(L"ClientKey")->Data()).value();
+            EXPECT_EQ(sessionKey.size(), 32u);
+            connection.SetSessionKey(sessionKey);
         } else {
             connection.Send(answer);
         }
@@ -45,11 +60,12 @@ TEST(Handshake, TheCallerGoesOnOnlyWithAListenerThatHasTheKeyAndWelcomesIt) {
     Message welcome(MessageType::Welcome);
     welcome.AddString(L"Version", L"3.4.5.6");
     welcome.AddStrings(L"AcceptedFlag", {L"B", L"A"});
-    const std::vector<std::string> all = {"10 Data[1024]", "30 ClientKey[128]",
-                                          fmt::format("100 Name='N' PipeName='P' SecureCustomerKey='K' "
-                                                      "Version='1.1.1.179' ProcessID={} Flag='A' Flag='B'",
-                                                      GetCurrentProcessId()),
-                                          "700"};
+    const std::vector<std::string> all = {
+        "10 Data[1024]", "30 ClientKey[128]",
+        fmt::format("protected 100 Name='N' PipeName='P' SecureCustomerKey='K' "
+                    "Version='1.1.1.179' ProcessID={} Flag='A' Flag='B'",
+                    GetCurrentProcessId()),
+        "protected 700"};
     const struct {
         ByteView signingKey;
         Message answer;

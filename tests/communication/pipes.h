@@ -24,6 +24,19 @@ inline bool WriteRaw(const com::Handle& pipe, ByteView bytes) {
     return RunOverlapped(pipe.Get(), Event(), write, kNever, nullptr).transferred == bytes.size();
 }
 
+// Reads until all bytes have come; false once the other end has gone.
+inline bool ReadRaw(HANDLE pipe, std::span<uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const auto read = [&](OVERLAPPED* overlapped) {
+            return ReadFile(pipe, bytes.data(), bytes.size(), nullptr, overlapped);
+        };
+        const IoResult result = RunOverlapped(pipe, Event(), read, kNever, nullptr);
+        if (result.error != ERROR_SUCCESS) return false;
+        bytes = bytes.subspan(result.transferred);
+    }
+    return true;
+}
+
 // What happened on other threads, in lines.
 class Journal {
 public:
