@@ -6,6 +6,7 @@
 
 #include "com/bstr.h"
 #include "com/variant_array.h"
+#include "idl/ado.h"
 
 namespace vantrel {
 namespace {
@@ -89,6 +90,13 @@ CReadQueryHelperBase::CReadQueryHelperBase(const CDatabaseBase& database, std::w
 
 void CReadQueryHelperBase::OpenStoredQuery(std::wstring_view name) {
     com::ThrowIfFailed(query_.OpenStoredQuery(database_, name));
+}
+
+bool CReadQueryHelperBase::OpenStoredQueryIfAny(std::wstring_view name) {
+    const HRESULT result = query_.OpenStoredQuery(database_, name);
+    if (result == ado::kItemNotFound) return false;
+    com::ThrowIfFailed(result);
+    return true;
 }
 
 void CReadQueryHelperBase::CreateSQLQuery(std::wstring_view sql) {

@@ -72,6 +72,9 @@ public:
     void OpenStoredQuery(std::wstring_view name);
     void CreateSQLQuery(std::wstring_view sql);
 
+    // As OpenStoredQuery, but false where the database has no query of that name.
+    bool OpenStoredQueryIfAny(std::wstring_view name);
+
     // Opens the first of "Name3", "Name2" and "Name" that can be opened, and tells its version: 3, 2 or 1.
     int OpenNewestVersion(std::wstring_view name, int highestVersion);
 

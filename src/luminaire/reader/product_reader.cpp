@@ -10,8 +10,9 @@ namespace {
 
 constexpr std::wstring_view kImageQuery = L"Get_ULD";
 
-ComPtr<IProductModelDb> ReadProductFromULDBlob(const ProductReadContext& context, long articleId) {
-    CReadQueryHelperBase row(context.database, kImageQuery, {articleId});
+// `row` has the image query open.
+ComPtr<IProductModelDb> ReadProductFromULDBlob(CReadQueryHelperBase& row, long articleId) {
+    row.Execute({articleId});
     if (!row.NextRow()) throw com::Error(com::FromWin32(ERROR_NOT_FOUND));
 
     CGlobalStorage image;
@@ -36,10 +37,10 @@ HRESULT GetCatalogueLayout(CDatabaseBase& database, CatalogueLayout& layout) {
 HRESULT ReadProductFromDatabase(const ProductReadContext& context, long articleId, LANGID language,
                                 ComPtr<IProductModelDb>& product) {
     return com::Guard([&] {
-        CatalogueLayout layout{};
-        RETURN_IF_FAILED(GetCatalogueLayout(context.database, layout));
-        product = layout == CatalogueLayout::kStoredImage
-                      ? ReadProductFromULDBlob(context, articleId)
+        // The query that tells the layout is the one that reads the image, so it is looked up once.
+        CReadQueryHelperBase image(context.database);
+        product = image.OpenStoredQueryIfAny(kImageQuery)
+                      ? ReadProductFromULDBlob(image, articleId)
                       : ReadProductFromTables(context, articleId, language);
         return S_OK;
     });
