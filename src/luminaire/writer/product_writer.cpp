@@ -50,7 +50,6 @@ public:
     // Writes the product and commits all that was done.
     SaveStatus Finish(IProductModel& product, bool replacing) noexcept {
         const HRESULT result = com::Guard([&] {
-            if (IsIdHeldByAnother(product)) return com::FromWin32(ERROR_ALREADY_EXISTS);
             storedImages_ ? WriteULD(context_.database, product) : WriteProduct(context_, product);
             return Commit();
         });
@@ -81,11 +80,6 @@ std::vector<long> FindVersions(const CDatabaseBase& database, std::wstring_view 
     std::vector<long> ids;
     while (rows.NextRow()) ids.push_back(rows.ReadId());
     return ids;
-}
-
-// Stored queries take every text as a pattern, and an empty one for any text.
-bool MatchesOtherNames(std::wstring_view manufacturer) {
-    return manufacturer.empty() || manufacturer.find_first_of(L"*?%_[") != manufacturer.npos;
 }
 
 }  // namespace
@@ -119,11 +113,9 @@ HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel&
     status = SaveStatus::kFailed;
     return com::Guard([&] {
         Change change(context);
-        // The version queries would take the other manufacturer's article for a version of this one.
-        if (MatchesOtherNames(ValueOf(product, &IProduct::get_Manufacturer)) &&
-            change.IsIdHeldByAnother(product)) {
-            return S_OK;
-        }
+        // Asked before the version queries, which are the catalogue's: one that takes the name as a pattern,
+        // or passes it over, would give the other manufacturer's article for a version of this one.
+        if (change.IsIdHeldByAnother(product)) return S_OK;
         if (!FindVersions(context.database, L"Find_Newer_ArticleID", product).empty()) {
             status = SaveStatus::kNewerIsPresent;
             return S_OK;

@@ -8,6 +8,7 @@
 #include "com/scope_exit.h"
 #include "database/write_query_helper.h"
 #include "luminaire/writer/open_catalogue.h"
+#include "luminaire/writer/version_queries.h"
 
 namespace vantrel::test {
 namespace {
@@ -45,21 +46,26 @@ TEST_P(EitherLayout, OnlyAReplacementPutsAnOlderVersionOverANewerOne) {
     EXPECT_EQ(status, kAdded);
 }
 
+// The catalogue's own version queries may take the name as a pattern, or pass it over.
 TEST_P(EitherLayout, AnotherManufacturersArticleKeepsItsId) {
-    ASSERT_EQ(catalogue_.Save(MakePlainProduct()), kAdded);
-    const auto rows = catalogue_.Dump();
-    // All but the first match "Brellmark" as patterns.
-    for (const wchar_t* manufacturer : {L"Lumora", L"", L"Brell*", L"Brellmar_"}) {
-        for (const long timeStamp : {1, 1000}) {
-            EXPECT_EQ(catalogue_.Save(MakePlainProduct({manufacturer, 4711, timeStamp})), kFailed)
-                << manufacturer;
+    for (const std::wstring_view versionQueries : {std::wstring_view(), kAnyManufacturer}) {
+        OpenCatalogue catalogue(GetParam());
+        catalogue.Execute(versionQueries);
+        ASSERT_EQ(catalogue.Save(MakePlainProduct()), kAdded);
+        const auto rows = catalogue.Dump();
+        // All but the first match "Brellmark" as patterns.
+        for (const wchar_t* manufacturer : {L"Lumora", L"", L"Brell*", L"Brellmar_"}) {
+            for (const long timeStamp : {1, 100, 1000}) {
+                EXPECT_EQ(catalogue.Save(MakePlainProduct({manufacturer, 4711, timeStamp})), kFailed)
+                    << manufacturer << timeStamp;
+            }
         }
-    }
-    EXPECT_EQ(catalogue_.Dump(), rows);
+        EXPECT_EQ(catalogue.Dump(), rows);
 
-    EXPECT_EQ(catalogue_.Save(MakePlainProduct({L"BRELLMARK"})), kReplaced);
-    EXPECT_EQ(catalogue_.Save(MakePlainProduct({L"A*B", 5})), kAdded);
-    EXPECT_EQ(catalogue_.Save(MakePlainProduct({L"A*B", 5})), kReplaced);
+        EXPECT_EQ(catalogue.Save(MakePlainProduct({L"BRELLMARK"})), kReplaced);
+        EXPECT_EQ(catalogue.Save(MakePlainProduct({L"A*B", 5})), kAdded);
+        EXPECT_EQ(catalogue.Save(MakePlainProduct({L"A*B", 5})), kReplaced);
+    }
 }
 
 TEST(Removal, TakesTheArticlesOwnRowsAndLeavesTheSharedOnes) {
