@@ -121,8 +121,13 @@ HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel&
             return S_OK;
         }
         const std::vector<long> older = FindVersions(context.database, L"Find_Older_ArticleID", product);
-        for (const long articleId : older) change.Remove(articleId);
-        status = change.Finish(product, !older.empty());
+        for (const long id : older) change.Remove(id);
+        // Whatever the catalogue's query passed over (an equal time stamp, a name that it matches otherwise)
+        // is this manufacturer's article, as asked above, and would otherwise be stored twice over.
+        const long articleId = ValueOf(product, &IProduct::get_ArticleID);
+        const bool left = change.FindHolder(articleId).has_value();
+        if (left) change.Remove(articleId);
+        status = change.Finish(product, left || !older.empty());
         return S_OK;
     });
 }

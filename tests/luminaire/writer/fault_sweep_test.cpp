@@ -6,6 +6,7 @@
 #include "com/text.h"
 #include "frame/lamp_selection_data.h"
 #include "luminaire/writer/open_catalogue.h"
+#include "luminaire/writer/version_queries.h"
 #include "support/ado_calls.h"
 
 namespace vantrel::test {
@@ -63,6 +64,8 @@ struct Share {
     Kind kind;
     int firstCall = 1;
     int step = 1;
+    // Saves the version that is there once more, where the catalogue's own query passes over it.
+    bool again = false;
 };
 
 using Tables = std::map<std::wstring, std::vector<std::wstring>>;
@@ -70,6 +73,7 @@ using Tables = std::map<std::wstring, std::vector<std::wstring>>;
 class FaultSweep : public testing::TestWithParam<Share> {
 protected:
     FaultSweep() {
+        if (GetParam().again) catalogue_.Execute(kOlderBeforeTheTimeStamp);
         EXPECT_EQ(catalogue_.Save(MakePlainProduct({.articleId = 1})), SaveStatus::kAdded);
         EXPECT_EQ(catalogue_.Save(MakeVersion(1)), SaveStatus::kAdded);
         rows_ = catalogue_.Dump();
@@ -124,7 +128,10 @@ constexpr Share kSaves[] = {{"Image", Kind::kImage},
                             {"Relational1", Kind::kRelational, 1, 4},
                             {"Relational2", Kind::kRelational, 2, 4},
                             {"Relational3", Kind::kRelational, 3, 4},
-                            {"Relational4", Kind::kRelational, 4, 4}};
+                            {"Relational4", Kind::kRelational, 4, 4},
+                            {"ImageAgain", Kind::kImage, 1, 1, true},
+                            {"RelationalAgain1", Kind::kRelational, 1, 2, true},
+                            {"RelationalAgain2", Kind::kRelational, 2, 2, true}};
 constexpr Share kRemovals[] = {{"Image", Kind::kImage}, {"Relational", Kind::kRelational}};
 constexpr auto kShareName = [](const auto& test) { return test.param.name; };
 
@@ -132,11 +139,12 @@ INSTANTIATE_TEST_SUITE_P(, SaveSweep, testing::ValuesIn(kSaves), kShareName);
 INSTANTIATE_TEST_SUITE_P(, RemovalSweep, testing::ValuesIn(kRemovals), kShareName);
 
 TEST_P(SaveSweep, ReplacesTheArticleOrChangesNothing) {
-    const Product product = MakeVersion(2);
+    const int version = GetParam().again ? 1 : 2;
+    const Product product = MakeVersion(version);
     ASSERT_EQ(catalogue_.Save(product), SaveStatus::kReplaced);
     std::set<Tables> checked{catalogue_.Dump()};
     const Description whole = catalogue_.Read(kArticle);
-    ASSERT_EQ(whole.at("TimeStamp"), "2");
+    ASSERT_EQ(whole.at("TimeStamp"), std::to_string(version));
     Restore();
 
     Sweep(

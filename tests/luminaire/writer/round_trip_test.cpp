@@ -4,11 +4,15 @@
 
 #include <filesystem>
 
+#include <fmt/xchar.h>
+
 #include "com/text.h"
 #include "frame/language_table.h"
+#include "luminaire/writer/version_queries.h"
 #include "support/assertions.h"
 #include "support/catalogue.h"
 #include "support/objects.h"
+#include "support/process.h"
 #include "support/product_description.h"
 #include "support/registered_manufacturer.h"
 #include "support/sample_product.h"
@@ -17,6 +21,7 @@ namespace vantrel::test {
 namespace {
 
 using Kind = Catalogue::Kind;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -132,6 +137,37 @@ TEST_F(WriterThroughCreator, ChangesTheCountrysCatalogueEvenIfItIsReadOnly) {
     catalogue.SetReadOnly(true);
     EXPECT_OK(creator_->RemoveFromDatabase(B(maker_.Name()), 4711, kGerman, 49));
     EXPECT_THAT(catalogue.Rows(L"SELECT ArticleID FROM Product"), IsEmpty());
+}
+
+// Into a catalogue whose query for older versions passes over an equal time stamp.
+TEST_F(WriterThroughCreator, AScriptThatSavesAnArticleAgainStoresItOnce) {
+    const Catalogue catalogue(Kind::kRelational, maker_.DatabasePath());
+    catalogue.Execute(kOlderBeforeTheTimeStamp);
+    const auto save = [&] {
+        return RunVbScript(R"(
+            Set creator = CreateObject("Orrelo20.ULDCreator")
+            Set product = creator.CreateFromFile(WScript.Arguments(0))
+            product.ArticleID = 1160
+            product.TimeStamp = 20260302
+            WScript.Echo creator.SaveToDatabase(WScript.Arguments(1), 2057, 0))",
+                           {SourcePath(L"examples/photometry/downlight.ldt"), maker_.Name()});
+    };
+    const auto rowsOfTheArticle = [&] {
+        std::vector<std::wstring> rows;
+        for (const wchar_t* table : {L"Product", L"DataItem", L"Picture", L"ProductText"}) {
+            for (const std::wstring& row :
+                 catalogue.Rows(fmt::format(L"SELECT * FROM {} WHERE ArticleID = 1160", table))) {
+                rows.push_back(table + (L": " + row));
+            }
+        }
+        return rows;
+    };
+
+    EXPECT_EQ(save(), "1\n");
+    const std::vector<std::wstring> rows = rowsOfTheArticle();
+    ASSERT_THAT(rows, Contains(testing::StartsWith(L"DataItem: ")));
+    EXPECT_EQ(save(), "2\n");
+    EXPECT_EQ(rowsOfTheArticle(), rows);
 }
 
 TEST_F(WriterThroughCreator, NeedsAProductAndACatalogue) {

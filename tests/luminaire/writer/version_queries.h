@@ -2,12 +2,21 @@
 // no more than their parameters and their rows. Each is a script that replaces them in a catalogue of either
 // kind:
 //
-//     catalogue.Execute(kAnyManufacturer);
+//     catalogue.Execute(kOlderBeforeTheTimeStamp);
 #pragma once
 
 #include <string_view>
 
 namespace vantrel::test {
+
+// Takes a version of the same time stamp for neither newer nor older.
+inline constexpr std::wstring_view kOlderBeforeTheTimeStamp =
+    LR"sql(
+DROP PROCEDURE Find_Older_ArticleID;
+CREATE PROCEDURE Find_Older_ArticleID (pArticleID LONG, pManufacturer TEXT, pTimeStamp LONG) AS
+SELECT ArticleID FROM Product
+WHERE ArticleID = pArticleID AND Manufacturer LIKE pManufacturer AND [TimeStamp] < pTimeStamp;
+)sql";
 
 // Finds the article by its id alone, whoever made it.
 inline constexpr std::wstring_view kAnyManufacturer =

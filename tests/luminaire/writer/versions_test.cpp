@@ -68,6 +68,20 @@ TEST_P(EitherLayout, AnotherManufacturersArticleKeepsItsId) {
     }
 }
 
+// As the catalogue's own query for older versions may pass over an equal time stamp.
+TEST_P(EitherLayout, AnArticleIsNeverStoredTwiceOver) {
+    catalogue_.Execute(kOlderBeforeTheTimeStamp);
+    const Product product = MakePlainProduct({.seed = 1});
+    ASSERT_EQ(catalogue_.Save(product), kAdded);
+    const auto rows = catalogue_.Dump();
+    EXPECT_EQ(catalogue_.Save(product), kReplaced);
+    EXPECT_EQ(catalogue_.Dump(), rows);
+
+    EXPECT_EQ(catalogue_.Save(MakePlainProduct({.seed = 2})), kReplaced);
+    EXPECT_EQ(catalogue_.Read(4711)["ArticleName[2057]"], "Downlight 2");
+    EXPECT_EQ(catalogue_.Count(GetParam() == Kind::kImage ? L"ULD" : L"DataItem"), 1u);
+}
+
 TEST(Removal, TakesTheArticlesOwnRowsAndLeavesTheSharedOnes) {
     OpenCatalogue catalogue;
     ASSERT_EQ(catalogue.Save(MakeFullProduct({.articleId = 1})), kAdded);
@@ -133,18 +147,28 @@ TEST(OlderCatalogue, TakesWhatItsShorterTablesHaveAPlaceFor) {
     EXPECT_EQ(catalogue.Save(product), kFailed);
 }
 
-TEST(OlderCatalogue, AnArticleThatNeitherVersionQueryFindsIsAddedTo) {
-    OpenCatalogue catalogue;
+// Each of its images is a version of the article to the catalogue's query.
+TEST(StoredImage, TwoOlderVersionsGiveWayInOneSave) {
+    OpenCatalogue catalogue(Kind::kImage);
+    ASSERT_EQ(catalogue.Save(MakePlainProduct({.timeStamp = 10, .seed = 1})), kAdded);
     catalogue.Execute(
-        L"DROP PROCEDURE Find_Older_ArticleID;"
-        L"CREATE PROCEDURE Find_Older_ArticleID (pID LONG, pName TEXT, pTime LONG) AS "
-        L"SELECT ArticleID FROM Product WHERE ArticleID = pID AND [TimeStamp] < pTime");
-    ASSERT_EQ(catalogue.Save(MakePlainProduct({.seed = 1})), kAdded);
-    const auto rows = catalogue.Dump();
-    EXPECT_EQ(catalogue.Save(MakePlainProduct({.seed = 2})), kAdded);
-    for (const wchar_t* table : {L"Product", L"ProductText"})
-        EXPECT_EQ(catalogue.Dump()[table], rows.at(table));
-    EXPECT_EQ(catalogue.Count(L"DataItem"), 2u);
+        L"INSERT INTO ULD SELECT ULDID + 1, Data FROM ULD;"
+        L"INSERT INTO [_SearchData] SELECT SearchDataID + 1, ULDID + 1, ArticleID, LangID, [TimeStamp] + 10,"
+        L" Manufacturer, ArticleNo, ArticleName, OrderNo, Assortment, Family, LampName, Number1, "
+        L"MountingTypes,"
+        L" Number2 FROM [_SearchData]");
+    {
+        std::vector<long> older;
+        CReadQueryHelperBase versions(catalogue.database, L"Find_Older_ArticleID",
+                                      {4711L, L"Brellmark", 30L});
+        while (versions.NextRow()) older.push_back(versions.ReadId());
+        ASSERT_THAT(older, ElementsAre(4711, 4711));
+    }
+
+    EXPECT_EQ(catalogue.Save(MakePlainProduct({.timeStamp = 30, .seed = 3})), kReplaced);
+    EXPECT_THAT(catalogue.Rows(L"SELECT ULDID, [TimeStamp] FROM [_SearchData]"), ElementsAre(L"1|30"));
+    EXPECT_EQ(catalogue.Count(L"ULD"), 1u);
+    EXPECT_EQ(catalogue.Read(4711)["ArticleName[2057]"], "Downlight 3");
 }
 
 TEST(Removal, FailsWithoutATableThatEveryCatalogueHas) {
