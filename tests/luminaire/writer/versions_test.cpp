@@ -1,13 +1,10 @@
 // Which article gives way to which, and what a removal takes with it.
 
-#include <array>
-#include <bit>
-
 #include <fmt/xchar.h>
 
-#include "com/scope_exit.h"
 #include "database/write_query_helper.h"
 #include "luminaire/writer/open_catalogue.h"
+#include "luminaire/writer/replaced_method.h"
 #include "luminaire/writer/version_queries.h"
 
 namespace vantrel::test {
@@ -206,18 +203,8 @@ TEST(StoredImage, AProductThatGivesNoDataReplacesNothing) {
     ASSERT_EQ(catalogue.Save(product), kAdded);
     const auto rows = catalogue.Dump();
 
-    // The object model always has data to give, so this one object gets a table of methods of its own. A
-    // pointer to a virtual member holds the offset in that table, plus 1.
-    const auto slot = [](auto member) {
-        return std::bit_cast<std::array<size_t, 2>>(member)[0] / sizeof(void*);
-    };
-    void**& methods = *reinterpret_cast<void***>(product.Get());
-    const com::ScopeExit restore([&methods, original = methods] { methods = original; });
-    constexpr size_t kTypeInformation = 2;  // which lies before the methods
-    std::vector<void*> copy(methods - kTypeInformation, methods + slot(&IProductModelDb::AddUserPicture) + 1);
-    copy[kTypeInformation + slot(&IProductModel::SaveToVariant)] = reinterpret_cast<void*>(GiveNoBytes);
-    methods = copy.data() + kTypeInformation;
-
+    const ReplacedMethod noBytes(product.Get(), &IProductModel::SaveToVariant,
+                                 &IProductModelDb::AddUserPicture, GiveNoBytes);
     EXPECT_EQ(catalogue.Save(product), kFailed);
     EXPECT_EQ(catalogue.Dump(), rows);
 }
