@@ -57,6 +57,7 @@ long WriteSpectrum(const CDatabaseBase& database, I& lamp) {
     com::TaskMemory<long*> wavelengths;
     com::TaskMemory<double*> values;
     if (lamp.SpectrumValues(&count, wavelengths.Put(), values.Put()) != S_OK) return 0;
+    if (count > 0 && !(wavelengths && values)) throw com::Error(E_POINTER);
     const auto spectrum = com::TryAs<ILampSpectrum>(&lamp);
     std::wstring name = spectrum ? ValueOf(*spectrum.Get(), &ILampSpectrum::get_SpectrumName) : L"";
     if (name.empty()) return 0;

@@ -4,6 +4,7 @@
 
 #include "frame/lamp_selection_data.h"
 #include "luminaire/writer/open_catalogue.h"
+#include "luminaire/writer/replaced_method.h"
 #include "luminaire/writer/shared_names.h"
 
 namespace vantrel::test {
@@ -116,6 +117,25 @@ TEST_F(SharedRows, SpectraGoByTheirNamesButFor3000K) {
                             L"3|bc5266114165a839333d5095853b2605|380\t0.250000\r\n385\t0.750000\r\n"));
     EXPECT_THAT(catalogue_.Rows(L"SELECT SpectrumID FROM LampData ORDER BY LampDataID"),
                 ElementsAre(L"1", L"2", L"3", L"0"));
+}
+
+HRESULT STDMETHODCALLTYPE PromiseValuesAndGiveNone(ILampDataModel*, long* count, long** wavelengths,
+                                                   double** values) {
+    *count = 2;
+    *wavelengths = nullptr;
+    *values = nullptr;
+    return S_OK;
+}
+
+TEST_F(SharedRows, ASpectrumThatComesWithoutItsValuesIsPassedOver) {
+    const Product product = MakePlainProduct();
+    const auto lamp = LampOf(product);
+    Require(As<ILampSpectrum>(lamp)->put_SpectrumName(B(L"Warm")));
+    const ReplacedMethod noValues(lamp.Get(), &ILampDataModel::SpectrumValues, &ILampDataModelDb::SaveXml,
+                                  PromiseValuesAndGiveNone);
+    EXPECT_EQ(catalogue_.Save(product), SaveStatus::kAdded);
+    EXPECT_EQ(catalogue_.Count(L"Spectrum"), 0u);
+    EXPECT_THAT(catalogue_.Rows(L"SELECT SpectrumID FROM LampData"), ElementsAre(L"0"));
 }
 
 TEST_F(SharedRows, ASetOfFactorsGoesByItsChecksumUnlessThatIsTaken) {
