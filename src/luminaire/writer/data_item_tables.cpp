@@ -16,12 +16,12 @@ namespace {
 using I = IDataItemModelDb;
 
 long WriteDataItemRow(const WriteContext& context, I& item, const Article& article, long fileNumber) {
-    const std::wstring model = fmt::format(L"{}_{}.m3d", article.fileBaseName, fileNumber);
-    const bool withModel = !article.modelWritten && WriteModelFile(context, item, model);
     return CWriteQueryHelperBase(context.database, L"DataItem").AddNewRow([&](Row& row) {
         row.Set(article.id);
         SetProperties(row, item, &I::get_DataItemNumber1, &I::get_DataItemVector1, &I::get_DataItemVector2,
                       &I::get_DataItemVector3, &I::get_DataItemNumber2, &I::get_DataItemNumber3);
+        const std::wstring model = fmt::format(L"{}_{}.m3d", article.fileBaseName, fileNumber);
+        const bool withModel = !article.modelWritten && WriteModelFile(context, item, model);
         withModel ? row.Set(model) : row.Skip();
         row.MayEndHere();
         SetProperties(row, item, &I::get_DataItemNumber4, &I::get_DataItemNumber5, &I::get_DataItemVector4,

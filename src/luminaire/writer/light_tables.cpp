@@ -30,8 +30,6 @@ std::wstring WritePhotometryFile(const WriteContext& context, I& light, const Li
 }
 
 long WriteLightRow(const WriteContext& context, I& light, const LightOwner& owner, long emergency) {
-    const ComPtr<IPhotometricObj> photometry = ValueOf(light, &I::get_PhotometricObj);
-    const std::wstring file = WritePhotometryFile(context, light, owner, emergency);
     return CWriteQueryHelperBase(context.database, L"LightEmittingObj").AddNewRow([&](Row& row) {
         row.Set(owner.dataItemId);
         SetProperties(
@@ -40,6 +38,8 @@ long WriteLightRow(const WriteContext& context, I& light, const LightOwner& owne
             &I::get_LightEmittingObjValue5, &I::get_LightEmittingObjValue6, &I::get_LightEmittingObjValue7,
             &I::get_LightEmittingObjNumber1, &I::get_LightEmittingObjVector1, &I::get_LightEmittingObjVector2,
             &I::get_LightEmittingObjVector3, &I::get_LightEmittingObjValue8);
+        const ComPtr<IPhotometricObj> photometry = ValueOf(light, &I::get_PhotometricObj);
+        const std::wstring file = WritePhotometryFile(context, light, owner, emergency);
         row.Set(file, ValueOf(light, &I::get_LightEmittingObjNumber2), emergency).MayEndHere();
         SetProperties(row, light, &I::get_LightEmittingObjValue9, &I::get_LightEmittingObjValue10,
                       &I::get_LightEmittingObjValue11, &I::get_LightEmittingObjValue12);

@@ -4,8 +4,11 @@
 
 #include <fmt/xchar.h>
 
+#include "com/text.h"
+#include "database/where.h"
 #include "luminaire/file_names.h"
 #include "luminaire/writer/open_catalogue.h"
+#include "support/ado_calls.h"
 
 namespace vantrel::test {
 namespace {
@@ -55,6 +58,33 @@ TEST(WrittenFiles, PicturesStayInTheirFolderWhateverTheyAreCalled) {
 
 TEST(WrittenFiles, NoPhotometryGoesToADevice) {
     EXPECT_EQ(OpenCatalogue().Save(MakePlainProduct({.manufacturer = L"NUL.x"})), SaveStatus::kFailed);
+}
+
+// A row that cannot be added leaves no file behind.
+TEST(WrittenFiles, ComeOnlyOnceTheirRowIsAdded) {
+    const Product product = MakeFullProduct({.productModel = false});
+    for (const auto& [table, folder] : {std::pair{L"DataItem", L"models"}, {L"LightEmittingObj", L"lvk"}}) {
+        SCOPED_TRACE(com::ToNarrow(table));
+        // The first row's AddNew, after its table has been opened to add it.
+        int addNew = 0;
+        {
+            OpenCatalogue catalogue;
+            const AdoCalls calls;
+            ASSERT_EQ(catalogue.Save(product), SaveStatus::kAdded);
+            const auto made = calls.Made();
+            const auto open = std::ranges::find(
+                made, fmt::format(L"Recordset.Open SELECT * FROM [{}] WHERE {}", table, kNoRows));
+            addNew = std::find(open, made.end(), L"Recordset.AddNew") - made.begin() + 1;
+            ASSERT_LE(addNew, made.size());
+        }
+        OpenCatalogue catalogue;
+        AdoCalls calls;
+        calls.FailNth(addNew);
+        EXPECT_EQ(catalogue.Save(product), SaveStatus::kFailed);
+        EXPECT_EQ(calls.FailedCall(), L"Recordset.AddNew");
+        EXPECT_THAT(FilesBelow(catalogue.folder.Path()),
+                    testing::Not(testing::Contains(testing::StartsWith(folder + std::wstring(L"\\")))));
+    }
 }
 
 TEST(WrittenFiles, WithoutFoldersOnlyThePhotometryIsWritten) {
