@@ -14,6 +14,7 @@ namespace vantrel::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
 std::vector<std::wstring> FilesBelow(const std::wstring& folder) {
@@ -56,8 +57,19 @@ TEST(WrittenFiles, PicturesStayInTheirFolderWhateverTheyAreCalled) {
                                                          L"pictures\\" + unnamed, photometry}));
 }
 
+// A manufacturer's name begins the photometry file's name. A stored image has no files, and needs none.
 TEST(WrittenFiles, NoPhotometryGoesToADevice) {
-    EXPECT_EQ(OpenCatalogue().Save(MakePlainProduct({.manufacturer = L"NUL.x"})), SaveStatus::kFailed);
+    const std::tuple<Kind, const wchar_t*, SaveStatus> kCases[] = {
+        {Kind::kRelational, L"NUL.x", SaveStatus::kFailed},
+        {Kind::kRelational, L"NUM.x", SaveStatus::kAdded},
+        {Kind::kImage, L"NUL.x", SaveStatus::kAdded}};
+    for (const auto& [kind, manufacturer, status] : kCases) {
+        OpenCatalogue catalogue(kind);
+        EXPECT_EQ(catalogue.Save(MakePlainProduct({.manufacturer = manufacturer})), status) << manufacturer;
+        if (status == SaveStatus::kFailed) {
+            EXPECT_THAT(FilesBelow(catalogue.folder.Path()), IsEmpty());
+        }
+    }
 }
 
 // A row that cannot be added leaves no file behind.
