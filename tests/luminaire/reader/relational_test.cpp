@@ -186,13 +186,23 @@ TEST_F(Relational, PhotometryInTheRowIsTakenInPlaceOfTheFile) {
 }
 
 TEST_F(Relational, APhotometryFileThatCannotBeLoadedEndsTheReadAndIsLogged) {
-    for (const auto& [file, context] : {std::pair{"gone.ldt", "LightEmittingObj::LoadFile"},
-                                        std::pair{"b.XML", "PhotometricObj::LoadFile"}}) {
+    WriteWholeFile(maker_.LvkFolder() + L"\\damaged.ldt", "damaged");
+    WriteWholeFile(maker_.LvkFolder() + L"\\damaged.xml", "damaged");
+    constexpr HRESULT kMissing = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
+    constexpr HRESULT kDamaged = HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
+    const std::tuple<const char*, HRESULT, const char*> kCases[] = {
+        {"gone.ldt", kMissing, "LightEmittingObj::LoadFile"},
+        {"damaged.ldt", kDamaged, "LightEmittingObj::LoadFile"},
+        {"damaged.xml", kDamaged, "PhotometricObj::LoadFile"},
+        {"b.XML", kMissing, "PhotometricObj::LoadFile"}};
+    for (const auto& [file, result, context] : kCases) {
         const ErrorLogReader log;
         catalogue_.Execute(
             fmt::format(L"UPDATE LightEmittingObj SET PhotometryFile = '{}'", com::ToWide(file)));
-        EXPECT_TRUE(FAILED(Read())) << file;
-        EXPECT_THAT(log.Text(), AllOf(HasSubstr(context), HasSubstr(std::string("lvk\\") + file)));
+        EXPECT_HR(Read(), result) << file;
+        EXPECT_THAT(log.Text(), AllOf(HasSubstr(fmt::format("{} failed with HRESULT 0x{:08X}", context,
+                                                            static_cast<unsigned long>(result))),
+                                      HasSubstr(std::string("lvk\\") + file)));
     }
 
     WriteWholeFile(maker_.LvkFolder() + L"\\b.XML", R"(<?xml version="1.0"?><Photometry/>)");
