@@ -78,6 +78,15 @@ TEST_F(Relational, EveryVersionOfEveryQueryGivesItsColumnsAndNoOthers) {
         KeepVersionsUpTo(version);
         Description found = Described();
         EXPECT_EQ(found.contains(kLamp + "Photometry.Data"), version == 6);
+        if (version == 2 || version == 3) {
+            // They take the wildcard for the language, and so find the lamps in one that has no lamp names.
+            Description french = Described(kFrench);
+            for (const auto& [path, value, since] : kSampleLamp) {
+                if (version >= since) {
+                    EXPECT_EQ(french[kLamp + path], value) << "in French: " << path;
+                }
+            }
+        }
         for (const auto& [prefix, values] : levels) {
             for (const auto& [path, value, since] : values) {
                 const std::string& line = found[prefix + path];
