@@ -24,6 +24,7 @@ using Kind = Catalogue::Kind;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 // What the tables of a relational catalogue have no place for, and what a read sets of its own accord.
 const std::vector<std::string> kLostInTables = {
@@ -143,14 +144,17 @@ TEST_F(WriterThroughCreator, ChangesTheCountrysCatalogueEvenIfItIsReadOnly) {
 TEST_F(WriterThroughCreator, AScriptThatSavesAnArticleAgainStoresItOnce) {
     const Catalogue catalogue(Kind::kRelational, maker_.DatabasePath());
     catalogue.Execute(kOlderBeforeTheTimeStamp);
+    const ScratchFolder folder;
+    const std::wstring photo = folder.Write(L"photo.bmp", SolidBitmap(2, 2, 0));
     const auto save = [&] {
         return RunVbScript(R"(
             Set creator = CreateObject("Orrelo20.ULDCreator")
             Set product = creator.CreateFromFile(WScript.Arguments(0))
             product.ArticleID = 1160
             product.TimeStamp = 20260302
+            product.AddPicture WScript.Arguments(2), 1
             WScript.Echo creator.SaveToDatabase(WScript.Arguments(1), 2057, 0))",
-                           {SourcePath(L"examples/photometry/downlight.ldt"), maker_.Name()});
+                           {SourcePath(L"examples/photometry/downlight.ldt"), maker_.Name(), photo});
     };
     const auto rowsOfTheArticle = [&] {
         std::vector<std::wstring> rows;
@@ -165,7 +169,7 @@ TEST_F(WriterThroughCreator, AScriptThatSavesAnArticleAgainStoresItOnce) {
 
     EXPECT_EQ(save(), "1\n");
     const std::vector<std::wstring> rows = rowsOfTheArticle();
-    ASSERT_THAT(rows, Contains(testing::StartsWith(L"DataItem: ")));
+    for (const wchar_t* table : {L"Picture: ", L"DataItem: "}) ASSERT_THAT(rows, Contains(StartsWith(table)));
     EXPECT_EQ(save(), "2\n");
     EXPECT_EQ(rowsOfTheArticle(), rows);
 }

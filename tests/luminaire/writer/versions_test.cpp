@@ -149,11 +149,12 @@ TEST(StoredImage, TwoOlderVersionsGiveWayInOneSave) {
     OpenCatalogue catalogue(Kind::kImage);
     ASSERT_EQ(catalogue.Save(MakePlainProduct({.timeStamp = 10, .seed = 1})), kAdded);
     catalogue.Execute(
-        L"INSERT INTO ULD SELECT ULDID + 1, Data FROM ULD;"
-        L"INSERT INTO [_SearchData] SELECT SearchDataID + 1, ULDID + 1, ArticleID, LangID, [TimeStamp] + 10,"
-        L" Manufacturer, ArticleNo, ArticleName, OrderNo, Assortment, Family, LampName, Number1, "
-        L"MountingTypes,"
-        L" Number2 FROM [_SearchData]");
+        LR"(
+        INSERT INTO ULD SELECT ULDID + 1, Data FROM ULD;
+        INSERT INTO [_SearchData]
+        SELECT SearchDataID + 1, ULDID + 1, ArticleID, LangID, [TimeStamp] + 10, Manufacturer, ArticleNo,
+               ArticleName, OrderNo, Assortment, Family, LampName, Number1, MountingTypes, Number2
+        FROM [_SearchData])");
     {
         std::vector<long> older;
         CReadQueryHelperBase versions(catalogue.database, L"Find_Older_ArticleID",
