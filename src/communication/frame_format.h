@@ -19,6 +19,10 @@ struct FrameHeader {
 };
 static_assert(sizeof(FrameHeader) == 48);
 
+// The most that a frame carries before the handshake has given a session key. The largest message until then,
+// "ConnectionRequest", takes 1,069 bytes.
+inline constexpr size_t kMaxHandshakePayloadSize = 8 << 10;
+
 struct Frame {
     FrameHeader header;
     Bytes payload;

@@ -4,6 +4,7 @@
 
 #include "communication/base/pipe_communicator.h"
 #include "communication/communication_client.h"
+#include "communication/frame_format.h"
 #include "communication/message_format.h"
 #include "recording_handler.h"
 #include "recording_server.h"
@@ -163,6 +164,36 @@ TEST_F(CommunicatorTest, NeverTakesALateReplyForTheNextOne) {
             test::WaitUntil([&] { return communicator->Send(Note(Type::ULDData, L"next"), reply_); }));
         EXPECT_EQ(Show(reply_), "1800 Text='next'");
     }
+}
+
+TEST_F(CommunicatorTest, HangsUpOnTheHeaderOfAHugeFrameBeforeTheHandshakeAtEitherEnd) {
+    // Long enough for a busy machine; a time-out would only hang up later.
+    CommunicationSettings settings = kPatient;
+    settings.ioTimeout = 10s;
+    const size_t before = PeakMemory();
+    {
+        SCOPED_TRACE("on its own pipe");
+        const auto communicator = Start(settings);
+        const com::Handle caller = OpenPipe(communicator->GetPipeName(), nullptr);
+        ASSERT_TRUE(WriteRaw(caller, LargestFrameHeader()));
+        EXPECT_TRUE(test::WaitUntil([&] { return IsHungUp(caller); }));
+    }
+    {
+        SCOPED_TRACE("from the service's pipe, after its first frame");
+        const com::Handle service = CreatePipeInstance(kServerPipeName, kLong);
+        std::jthread answer([&] {
+            WaitForClient(service.Get(), Event());
+            const auto request =
+                ReadFrameHeader([&](std::span<uint8_t> field) { return ReadRaw(service.Get(), field); });
+            Bytes payload(request.value().payloadSize);
+            EXPECT_TRUE(ReadRaw(service.Get(), payload) && WriteRaw(service, LargestFrameHeader()));
+        });
+        const auto communicator = Start(settings);
+        EXPECT_FALSE(communicator->WaitConnected(1ms));
+        answer.join();
+        EXPECT_TRUE(test::WaitUntil([&] { return IsHungUp(service); }));
+    }
+    EXPECT_LT(PeakMemory() - before, size_t{16} << 20);
 }
 
 TEST_F(CommunicatorTest, IsNotGoneBeforeItsHandlerHasReturnedAndItsPeersAreTold) {

@@ -2,7 +2,9 @@
 
 #include <thread>
 
+#include "com/scope_exit.h"
 #include "communication/frame_format.h"
+#include "communication/message_format.h"
 #include "communication/pipe_names.h"
 #include "known_bytes.h"
 #include "messages.h"
@@ -64,7 +66,8 @@ TEST(PipeConnection, ReadsOnWhenAFrameComesInPieces) {
     Pipe pipe;
     const HANDLE reading = pipe.ours.Get();
     CPipeConnection connection(std::move(pipe.ours), nullptr, kLong);
-    const Message sent = Bulk(20'000);
+    connection.SetSessionKey(kKey);
+    const Message sent = Bulk(300'000);  // more than the storage that a header sets aside at first
     const Bytes bytes = PlainFrame(sent);
 
     std::jthread writer([&] {
@@ -76,6 +79,46 @@ TEST(PipeConnection, ReadsOnWhenAFrameComesInPieces) {
         WriteRaw(pipe.theirs, rest);
     });
     EXPECT_EQ(connection.Receive().value().FindPart(L"Data")->Data(), sent.FindPart(L"Data")->Data());
+}
+
+TEST(PipeConnection, WithoutASessionKeyTakesNoFrameLargerThanAHandshakes) {
+    Bytes small;
+    ASSERT_TRUE(SerializeMessage(Bulk(1), small));
+    const size_t overhead = small.size() - 1;
+
+    for (const bool keyed : {false, true}) {
+        for (const size_t beyond : {0, 1}) {
+            SCOPED_TRACE(fmt::format("keyed {}, {} beyond", keyed, beyond));
+            Pipe pipe;
+            const Message sent = Bulk(kMaxHandshakePayloadSize - overhead + beyond);
+            Bytes bytes = PlainFrame(sent);
+            Append(bytes, known::kAliveFrame);
+            // More than the pipe holds. The writer ends once the connection has gone, before it.
+            std::jthread writer([&] { WriteRaw(pipe.theirs, bytes); });
+            CPipeConnection connection(std::move(pipe.ours), nullptr, kLong);
+            if (keyed) connection.SetSessionKey(kKey);
+
+            // Not passed over like a damaged frame: the frame that follows is not read either.
+            const bool taken = keyed || beyond == 0;
+            EXPECT_EQ(Show(connection.Receive()), taken ? Show(sent) : "nothing");
+            EXPECT_EQ(connection.IsClosed(), !taken);
+        }
+    }
+}
+
+TEST(PipeConnection, AHeaderSetsAsideNoMoreThanWhatHasCome) {
+    Pipe pipe;
+    const HANDLE reading = pipe.ours.Get();
+    CPipeConnection connection(std::move(pipe.ours), nullptr, kLong);
+    connection.SetSessionKey(kKey);
+    const size_t before = PeakMemory();
+
+    std::jthread receiver([&] { EXPECT_EQ(Show(connection.Receive(Wait::Untimed)), "nothing"); });
+    const com::ScopeExit end([&] { connection.Close(); });
+    // More than the pipe holds, so that the payload is being read once the writes are through.
+    ASSERT_TRUE(WriteRaw(pipe.theirs, LargestFrameHeader()) && WriteRaw(pipe.theirs, Bytes(100'000)));
+    ASSERT_TRUE(WaitUntil([&] { return !HasUnreadBytes(reading); }));
+    EXPECT_LT(PeakMemory() - before, size_t{16} << 20);
 }
 
 TEST(PipeConnection, TimeOutsLeaveItOpenAndLoseNoLaterByte) {

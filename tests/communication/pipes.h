@@ -1,11 +1,17 @@
 // What the tests on real pipes share.
 #pragma once
 
+#include <windows.h>
+
+#include <psapi.h>
+
 #include <algorithm>
+#include <cstddef>
 #include <mutex>
 #include <utility>
 
 #include "communication/base/pipe_connection.h"
+#include "communication/frame_format.h"
 #include "communication/settings.h"
 #include "support/waiting.h"
 
@@ -35,6 +41,28 @@ inline bool ReadRaw(HANDLE pipe, std::span<uint8_t> bytes) {
         bytes = bytes.subspan(result.transferred);
     }
     return true;
+}
+
+// Whether the other end has closed the pipe.
+inline bool IsHungUp(const com::Handle& pipe) {
+    return !PeekNamedPipe(pipe.Get(), nullptr, 0, nullptr, nullptr, nullptr) &&
+           GetLastError() == ERROR_BROKEN_PIPE;
+}
+
+// The header of a plain frame that carries as much as a frame can, without that frame.
+inline Bytes LargestFrameHeader() {
+    FrameHeader header{{0x55555555, 0x55555555, 0x55555555, 0xFFFFFFFF}, 0, kMaxPayloadSize, {}, 0};
+    header.crc = ComputeCrc32(BytesOf(&header).first(offsetof(FrameHeader, crc)));
+    const ByteView bytes = BytesOf(&header);
+    return {bytes.begin(), bytes.end()};
+}
+
+// The most memory that the process has had in use so far. Under Wine only the working set has a true peak,
+// and storage that is set aside and cleared joins it at once.
+inline size_t PeakMemory() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PeakWorkingSetSize;
 }
 
 // What happened on other threads, in lines.

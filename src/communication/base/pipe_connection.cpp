@@ -44,9 +44,27 @@ std::optional<Message> CPipeConnection::ReadFrame() {
     const auto header = ReadFrameHeader([&](std::span<uint8_t> field) { return ReadBytes(field, deadline); });
     if (!header) return {};
 
-    Frame frame{*header, Bytes(header->payloadSize)};
-    if (!ReadBytes(frame.payload, After(ioTimeout_))) return {};
-    return OpenFrame(std::move(frame), sessionKey_);
+    // Without a session key the peer has shown nothing yet, and has only the handshake's small messages to
+    // send.
+    if (sessionKey_.empty() && header->payloadSize > kMaxHandshakePayloadSize) {
+        Close();
+        return {};
+    }
+    auto payload = ReadPayload(header->payloadSize, After(ioTimeout_));
+    if (!payload) return {};
+    return OpenFrame({*header, std::move(*payload)}, sessionKey_);
+}
+
+// Storage grows with what has come, so that a header alone holds no more than the first step.
+std::optional<Bytes> CPipeConnection::ReadPayload(size_t size, Deadline deadline) {
+    constexpr size_t kFirstStep = 64 << 10;
+    Bytes payload;
+    while (payload.size() < size) {
+        const size_t done = payload.size();
+        payload.resize(done + std::min(size - done, std::max(done, kFirstStep)));
+        if (!ReadBytes(std::span(payload).subspan(done), deadline)) return {};
+    }
+    return payload;
 }
 
 bool CPipeConnection::WaitForInput(Deadline deadline) {

@@ -29,7 +29,8 @@ public:
     bool SendFrame(const Message& message, bool encrypt) noexcept;
 
     // The next message; damaged frames are passed over. A "ConnectionClosing" is returned like any other, and
-    // closes the connection, as does a broken pipe.
+    // closes the connection, as do a broken pipe and, before there is a session key, a frame larger than a
+    // handshake's.
     std::optional<Message> Receive(Wait wait = Wait::Timed) noexcept;
 
     void Close() noexcept { closed_.Set(); }
@@ -41,6 +42,7 @@ public:
 
 private:
     std::optional<Message> ReadFrame();
+    std::optional<Bytes> ReadPayload(size_t size, Deadline deadline);
     bool WaitForInput(Deadline deadline);
     bool ReadBytes(std::span<uint8_t> bytes, Deadline deadline);
     bool WriteBytes(ByteView bytes);
