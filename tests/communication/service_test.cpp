@@ -142,6 +142,17 @@ TEST_F(ServiceTest, AClientOutlivesTheServicesDeathAndItsStop) {
     }
 }
 
+TEST_F(ServiceTest, TheRequestThatFindsTheServiceGoneIsTheLastOnItsConnection) {
+    Member member(L"Survivor");  // whose timer would not notice within the test
+    test::KillComService();
+    test::StartComService();
+
+    EXPECT_FALSE(member->GetClientsByProcessId(GetCurrentProcessId(), ids_));
+    EXPECT_TRUE(member->GetClientsByProcessId(GetCurrentProcessId(), ids_));
+    EXPECT_EQ(ids_.size(), 1u);
+    EXPECT_THAT(member.handler.events.Take(2), ElementsAre("disconnected", testing::StartsWith("connected")));
+}
+
 TEST_F(ServiceTest, APeerThatDiesInMidFrameOrSaysNothingCostsOneRequest) {
     test::StartComService();
     for (const std::wstring fault : {L"die", L"hush"}) {

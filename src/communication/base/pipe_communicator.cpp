@@ -54,7 +54,12 @@ bool CPipeCommunicator::IsFeatureAccepted(std::wstring_view feature) const noexc
 bool CPipeCommunicator::Send(const Message& message, Message& reply) noexcept {
     const std::scoped_lock lock(connectionLock_);
     if (renewalDue_) ConnectToServer();
-    if (!server_ || !server_->Send(message)) return false;
+    if (!server_) return false;
+    if (!server_->Send(message)) {
+        // A broken pipe stays broken, and the next request should not wait for the timer to notice.
+        if (server_->IsClosed()) GiveUpConnection();
+        return false;
+    }
     if (!MessageTypeExpectsReply(message.Type())) return true;
 
     auto answer = server_->Receive();
@@ -63,10 +68,14 @@ bool CPipeCommunicator::Send(const Message& message, Message& reply) noexcept {
         return true;
     }
     // Replies carry no number: one that came late would pass for the answer to the next request.
+    GiveUpConnection();
+    return false;
+}
+
+void CPipeCommunicator::GiveUpConnection() noexcept {
     Disconnect();
     renewalDue_ = true;
     timerChanged_.Set();
-    return false;
 }
 
 void CPipeCommunicator::ConnectToServer() noexcept {

@@ -27,6 +27,8 @@ public:
 private:
     void ConnectToServer() noexcept;
     void Disconnect() noexcept;
+    // Disconnects, and has the next request or the timer, whichever comes first, connect anew.
+    void GiveUpConnection() noexcept;
     void RunAliveTimer() noexcept;
     void KeepAlive() noexcept;
 
@@ -44,7 +46,7 @@ private:
     std::unique_ptr<CPipeConnection> server_;
     Features accepted_;
     Event connected_;
-    std::atomic<bool> renewalDue_ = false;  // the connection was given up for a missing reply
+    std::atomic<bool> renewalDue_ = false;  // the connection was given up by a request
 
     Event stopping_;
     Event timerChanged_;
