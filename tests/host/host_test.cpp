@@ -1,4 +1,5 @@
 #include "communication/communication_client.h"
+#include "communication/message_format.h"
 #include "frame/deployment.h"
 #include "frame/running_object.h"
 #include "support/assertions.h"
@@ -17,31 +18,59 @@ com::Variant StoredProduct() {
     return Get(MakePlainProduct(), &IProductModel::SaveToVariant);
 }
 
-TEST(HostStandIn, TakesLuminairesThroughTheService) {
+MessagePart Part(const wchar_t* name, MessagePartType type, Bytes data) {
+    return {name, type, std::move(data)};
+}
+
+MessagePart Text(const wchar_t* name, std::wstring_view text) {
+    return Part(name, MessagePartType::String, EncodeString(text));
+}
+
+Message Luminaire(MessageParts parts, uint32_t formatVersion = 1) {
+    return Message(MessageType::ULDData, formatVersion, std::move(parts));
+}
+
+TEST(HostStandIn, TakesLuminairesThroughTheServiceInTheirOwnLayoutAlone) {
     RunningHost host({L"--service"});
     EXPECT_FALSE(CROTDispatchDriver());
     CommunicationClient client(kLibraryClientName, deployment::kClientKey);
     ClientIds hosts;
     ASSERT_TRUE(client.HasFeature(kAcceptULD, hosts));
     ASSERT_EQ(hosts.size(), 1u);
-
-    const auto hand = [&](ByteView data, const wchar_t* target) {
-        Message message(MessageType::ULDData);
-        message.AddStringLuminaire(L"Entity");
-        message.AddInt(L"EntityVersion", 1);
-        message.AddBinary(L"ULD", {data.begin(), data.end()});
-        message.AddString(L"Target", target);
+    const auto answer = [&](Message message) {
         Message reply;
         bool sent = false;
         client.Execute([&](Communicator& to) { return to.SendTo(hosts[0], message, reply); },
                        client.Timeout(), sent);
-        return reply.Type();
+        return sent ? reply.Type() : MessageType::None;
     };
+
     const com::Variant stored = StoredProduct();
     const com::LockedArray<BYTE> bytes(stored.parray);
-    EXPECT_EQ(hand(bytes.Elements(), L"UserDatabase"), MessageType::Acknowledgment);
-    EXPECT_EQ(hand(bytes.Elements(), L"Elsewhere"), MessageType::Reject);
-    EXPECT_EQ(hand(Bytes(100), L"Project"), MessageType::Reject);
+    using enum MessagePartType;
+    const MessagePart entity = Text(L"Entity", L"Luminaire");
+    const MessagePart version = Part(L"EntityVersion", Int32, {1, 0, 0, 0});
+    const MessagePart uld = Part(L"ULD", Binary, {bytes.Elements().begin(), bytes.Elements().end()});
+    const MessagePart project = Text(L"Target", L"Project");
+
+    EXPECT_EQ(answer(Luminaire({entity, version, uld, Text(L"Target", L"UserDatabase")})),
+              MessageType::Acknowledgment);
+    EXPECT_EQ(answer(Luminaire({entity, version, Part(L"ULD", Binary, Bytes(100)), project})),
+              MessageType::Reject);
+    EXPECT_EQ(answer(Luminaire({entity, version, uld, Text(L"Target", L"Elsewhere")})), MessageType::Reject);
+
+    // Each differs from the layout in one thing, which a reading by name would pass over.
+    const std::pair<const char*, Message> differing[] = {
+        {"another order", Luminaire({entity, version, project, uld})},
+        {"a part before", Luminaire({Text(L"Note", L"x"), entity, version, uld, project})},
+        {"a part after", Luminaire({entity, version, uld, project, Text(L"Note", L"x")})},
+        {"a text as bytes",
+         Luminaire({entity, version, uld, Part(L"Target", Binary, EncodeString(L"Project"))})},
+        {"a number as bytes",
+         Luminaire({entity, Part(L"EntityVersion", Binary, {1, 0, 0, 0}), uld, project})},
+        {"a later format", Luminaire({entity, version, uld, project}, 2)},
+    };
+    for (const auto& [change, message] : differing) EXPECT_EQ(answer(message), MessageType::Reject) << change;
     EXPECT_THAT(host.Received(), ElementsAre(StartsWith("UserDatabase by service: Brellmark, article 4711 ("),
                                              "Project by service: not a luminaire"));
 }
