@@ -135,6 +135,21 @@ TEST(PipeServer, HangsUpOnCallersThatSayNothingOrNonsenseAndGoesOn) {
         test::WaitUntil([&] { return ConnectToClientPipe(L"N", server.GetPipeName(), kLong) != nullptr; }));
 }
 
+TEST(PipeServer, ShakesHandsWithOneCallerAtATimeWhileOneMoreWaits) {
+    RecordingServer server;  // whose time-outs would not end a handshake within the test
+    const auto open = [&](com::Handle& caller) {
+        caller = OpenPipe(server.GetPipeName(), nullptr);  // after five tries, as any caller
+        return static_cast<bool>(caller);
+    };
+    com::Handle inHandshake, waiting, third;
+    ASSERT_TRUE(open(inHandshake));
+    ASSERT_TRUE(test::WaitUntil([&] { return open(waiting); }));  // once the listener has the next instance
+    EXPECT_FALSE(open(third));
+
+    inHandshake.Reset();
+    EXPECT_TRUE(test::WaitUntil([&] { return open(third); }));
+}
+
 TEST(PipeServer, RestsAfterAnInstanceThatCouldNotBeMadeAndThenTriesAgain) {
     // A pipe of one instance, which is busy: nobody serves the name, and nobody can.
     const std::wstring name = MakeClientPipeName();
