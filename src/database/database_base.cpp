@@ -57,19 +57,25 @@ HRESULT CDatabaseBase::OpebMDBFile(std::wstring_view file, long language) {
     return S_OK;
 }
 
-// An earlier connection is released and not closed: its queries may still be read.
+// An earlier connection is released and not closed: its queries may still be read. It is let go before the
+// new one opens, so that a failed open leaves no stored query of the earlier file to be found.
 HRESULT CDatabaseBase::Connect(std::wstring_view connectionString) {
+    catalog_.Reset();
+    connection_.Reset();
     const com::Bstr none(L"");
     RETURN_IF_FAILED(com::CreateInstance(ado::kConnectionClass, connection_));
     RETURN_IF_FAILED(
         connection_->Open(com::Bstr(connectionString).Get(), none.Get(), none.Get(), adOptionUnspecified));
-    RETURN_IF_FAILED(com::CreateInstance(ado::kCatalogClass, catalog_));
-    return catalog_->putref_ActiveConnection(connection_.Get());
+    ComPtr<ado::Catalog> catalog;
+    RETURN_IF_FAILED(com::CreateInstance(ado::kCatalogClass, catalog));
+    RETURN_IF_FAILED(catalog->putref_ActiveConnection(connection_.Get()));
+    catalog_ = std::move(catalog);
+    return S_OK;
 }
 
 // Jet lists a SELECT without parameters as a view, and every other stored query as a procedure.
 HRESULT CDatabaseBase::GetStoredCommand(std::wstring_view name, ComPtr<ado::Command>& command) const {
-    if (!WasOpened() || !catalog_) return E_UNEXPECTED;
+    if (!WasOpened()) return E_UNEXPECTED;
     const com::Variant key(name);
 
     ComPtr<ado::Procedures> procedures;

@@ -23,7 +23,7 @@ public:
     ~CDatabaseBase();
 
     // An empty name or a missing file changes nothing. Any other failure is logged, and has cost the
-    // connection to the file that was open before.
+    // file that was open before: until an open succeeds, there are no queries or transactions.
     HRESULT OpebMDBFile(std::wstring_view file, long language);
 
     // The file of the last successful open.
@@ -46,7 +46,8 @@ public:
 private:
     friend class CQueryBase;
 
-    bool WasOpened() const noexcept { return connection_ && !fileName_.empty(); }
+    // A catalogue is held only while the last open has succeeded.
+    bool WasOpened() const noexcept { return catalog_ != nullptr; }
     HRESULT Connect(std::wstring_view connectionString);
     HRESULT GetStoredCommand(std::wstring_view name, ComPtr<_ADOCommand>& command) const;
 

@@ -81,6 +81,16 @@ TEST_F(Database, HasNoQueriesOrTransactionsUntilAFileHasOpened) {
     ASSERT_OK(database->put_Password(B(L"wrong")));
     ASSERT_HR(database->OpenFile(B(catalogue.Path()), 0), ado::kWrongPassword);
     expectClosed();
+
+    // Nor is anything left of a file that was open before.
+    const Catalogue other{Catalogue::Kind::kBare};
+    other.Execute(kLampTable);
+    ASSERT_OK(database->put_Password(B(deployment::kCataloguePassword)));
+    ASSERT_OK(database->OpenFile(B(other.Path()), 0));
+    ASSERT_OK(database->OpenStoredQuery(B(L"All_Lamps"), &query));
+    ASSERT_OK(database->put_Password(B(L"wrong")));
+    ASSERT_HR(database->OpenFile(B(catalogue.Path()), 0), ado::kWrongPassword);
+    expectClosed();
 }
 
 TEST_F(Database, HandsOutAQueryOnlyForWhatItHas) {
