@@ -50,15 +50,24 @@ std::wstring LookUpTable(IDatabase& database, std::wstring_view storedQuery, con
     return std::wstring(found && name.vt == VT_BSTR ? com::View(name.bstrVal) : L"");
 }
 
-// The article list, and what is joined to it.
+// The article list, what is joined to it, and the values of the parameters that this brings in.
+//
+// Each of the catalogue's queries names the language first, always by the same name, which therefore is one
+// parameter of the statement; a criterium's query names its value next. So the statement's parameters are
+// the language, once something is joined, and then the value of each criterium whose query is joined.
 class Joins {
 public:
-    // Jet refuses a table that is named twice, in whichever case.
-    void Add(const std::wstring& table) {
+    explicit Joins(const VARIANT& language) : language_(language) {}
+
+    // Jet refuses a table that is named twice, in whichever case. A query that is joined already brings in
+    // no parameter, so its value is not bound.
+    void Add(const std::wstring& table, const VARIANT* value = nullptr) {
         const auto isTable = [&](std::wstring_view name) { return com::EqualsIgnoreCase(name, table); };
         if (std::ranges::any_of(tables_, isTable)) return;
         tables_.push_back(table);
         comparisons_.push_back(fmt::format(L"( [{}].ArticleID = [{}].ArticleID)", table, kArticleList));
+        if (parameters_.empty()) parameters_.push_back(&language_);
+        if (value) parameters_.push_back(value);
     }
 
     void MatchNothing() { comparisons_.emplace_back(kNoRows); }
@@ -70,9 +79,13 @@ public:
                            fmt::join(comparisons_, L" AND "));
     }
 
+    const std::vector<const VARIANT*>& Parameters() const { return parameters_; }
+
 private:
+    const VARIANT& language_;
     std::vector<std::wstring> tables_{std::wstring(kArticleList)};
     std::vector<std::wstring> comparisons_;
+    std::vector<const VARIANT*> parameters_;
 };
 
 }  // namespace
@@ -90,14 +103,15 @@ HRESULT CriteriaSearch::AddReturnField(std::wstring_view table, std::wstring_vie
     return S_OK;
 }
 
-std::wstring CriteriaSearch::Statement(IDatabase& database, const VARIANT& language) const {
-    Joins joins;
+std::wstring CriteriaSearch::Statement(IDatabase& database, const VARIANT& language,
+                                      std::vector<const VARIANT*>& parameters) const {
+    Joins joins(language);
     bool anyConditionKnown = false;
     for (const Condition& condition : conditions_) {
         const std::wstring source =
             LookUpTable(database, L"_Get_Criterium_SearchQuery", language, com::Variant(condition.criterium));
         if (source.empty()) continue;
-        joins.Add(source);
+        joins.Add(source, &condition.value);
         anyConditionKnown = true;
     }
     if (!conditions_.empty() && !anyConditionKnown) joins.MatchNothing();
@@ -110,19 +124,20 @@ std::wstring CriteriaSearch::Statement(IDatabase& database, const VARIANT& langu
         joins.Add(source);
         select += fmt::format(L", [{}].{} ", source, SqlName(field));
     }
+    parameters = joins.Parameters();
     return fmt::format(L"{} {};", select, joins.Sql());
 }
 
 HRESULT CriteriaSearch::Execute(IDatabase& database, const VARIANT& language, ComPtr<IQuery>& result) const {
+    std::vector<const VARIANT*> parameters;
+    const com::Bstr statement(Statement(database, language, parameters));
     ComPtr<IDispatch> object;
-    RETURN_IF_FAILED(database.CreateSQLQuery(com::Bstr(Statement(database, language)).Get(), &object));
+    RETURN_IF_FAILED(database.CreateSQLQuery(statement.Get(), &object));
     result = com::TryAs<IQuery>(object.Get());
     if (!result) return E_NOINTERFACE;
 
-    // The catalogue's queries are written for this order, so a condition that was left out is bound all the
-    // same. A value that is refused here is missed when the statement runs.
-    result->AddParameter(language);
-    for (const Condition& condition : conditions_) result->AddParameter(condition.value);
+    // A value that is refused here is missed when the statement runs, which then fails.
+    for (const VARIANT* value : parameters) result->AddParameter(*value);
 
     // Pages count on getting a query, so only the log tells of a failure.
     if (const HRESULT outcome = result->Execute(); FAILED(outcome)) {

@@ -36,7 +36,9 @@ private:
         std::wstring field;
     };
 
-    std::wstring Statement(IDatabase& database, const VARIANT& language) const;
+    // Gives the values for the statement's parameters too, in its order: the language and some conditions'.
+    std::wstring Statement(IDatabase& database, const VARIANT& language,
+                           std::vector<const VARIANT*>& parameters) const;
 
     std::vector<Condition> conditions_;
     std::vector<ReturnField> returnFields_;

@@ -79,27 +79,56 @@ TEST_F(StdQuery, SearchesInItsLanguage) {
     EXPECT_THAT(Found(2), ElementsAre(L"10|Büro", L"10|Office", L"20|Street", L"30|Office"));
 }
 
+// A query that is joined already brings in no parameter, so the value of a second condition on it is not
+// bound, and the next condition's value goes to its own query.
+// A query that is joined already brings in no parameter, so the value of a second condition on it is not
+// bound, and the next condition's value goes to its own query.
+// A database of another make, which gives its language but reports a failure.
+class UncertainDatabase final : public com::Object<UncertainDatabase, com::Dual<IDatabase>> {
+public:
+    STDMETHODIMP OpenFile(BSTR, long) override { return E_NOTIMPL; }
+    STDMETHODIMP OpenStoredQuery(BSTR, IDispatch**) override { return E_NOTIMPL; }
+    STDMETHODIMP CreateSQLQuery(BSTR, IDispatch**) override { return E_NOTIMPL; }
+    STDMETHODIMP CreateWriteQuery(BSTR, BSTR, IDispatch**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Language(long) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Password(BSTR) override { return E_NOTIMPL; }
+    STDMETHODIMP get_Language(long* pVal) override {
+        *pVal = 1036;
+        return E_FAIL;
+    }
+};
+
+TEST_F(StdQuery, TakesTheLanguageOfTheDatabaseItIsGiven) {
+    ASSERT_OK(search->put_Language(Variant(L"*")));
+    ASSERT_OK(search->put_Database(com::Make<UncertainDatabase>().Get()));
+    const Variant language = Get(search, &IStdQuery::get_Language);
+    EXPECT_EQ(language.vt, VT_I4);
+    EXPECT_EQ(language.lVal, 1036);
+}
+
 TEST_F(StdQuery, JoinsEachTableOnceByItsWholeName) {
     catalogue.Execute(
         LR"(
-        CREATE PROCEDURE Search_Article (pLanguage TEXT, pFrom LONG, pTo LONG) AS
-        SELECT ArticleID FROM Product WHERE ArticleID >= pFrom AND ArticleID <= pTo;
+        CREATE PROCEDURE Search_Article (pLanguage TEXT, pFrom LONG) AS
+        SELECT ArticleID FROM Product WHERE ArticleID >= pFrom;
         INSERT INTO [_Criterium] VALUES ('From', 0, 'Search_Article');
-        INSERT INTO [_Criterium] VALUES ('To', 0, 'SEARCH_ARTICLE'))");
+        INSERT INTO [_Criterium] VALUES ('Since', 0, 'SEARCH_ARTICLE'))");
     ASSERT_OK(search->AddCondition(B(L"From"), Variant(15)));
-    ASSERT_OK(search->AddCondition(B(L"To"), Variant(25)));
-    EXPECT_THAT(Found(), ElementsAre(L"20"));
+    ASSERT_OK(search->AddCondition(B(L"Since"), Variant(25)));
+    EXPECT_THAT(Found(), ElementsAre(L"20", L"30"));
+    ASSERT_OK(search->AddCondition(B(L"Family"), Variant(L"Office")));
+    EXPECT_THAT(Found(), ElementsAre(L"30"));
+    EXPECT_EQ(log.Text(), "");
 }
 
-TEST_F(StdQuery, AnUnknownCriteriumIsBoundButAloneFindsNothing) {
+TEST_F(StdQuery, ACriteriumWithoutAQueryBindsNoValueAndAloneFindsNothing) {
     ASSERT_OK(search->AddCondition(B(L"Colour"), Variant(L"red")));
     EXPECT_THAT(Found(), IsEmpty());
 
     catalogue.Execute(
         LR"(
-        CREATE PROCEDURE Search_Third (pLanguage TEXT, pColour TEXT, pId LONG) AS
-        SELECT ArticleID FROM Product WHERE ArticleID = pId AND 'reddish' LIKE pColour;
-        INSERT INTO [_Criterium] VALUES ('Id', 0, 'Search_Third'))");
+        CREATE PROCEDURE Search_Id (pLanguage TEXT, pId LONG) AS SELECT ArticleID FROM Product WHERE ArticleID = pId;
+        INSERT INTO [_Criterium] VALUES ('Id', 0, 'Search_Id'))");
     ASSERT_OK(search->AddCondition(B(L"Id"), Variant(30)));
     EXPECT_THAT(Found(), ElementsAre(L"30"));
     EXPECT_EQ(log.Text(), "");
@@ -109,7 +138,8 @@ TEST_F(StdQuery, AFieldNameIsNeverTakenForSql) {
     // A catalogue that gives the same query for whatever field is asked for.
     catalogue.Execute(
         LR"(
-        CREATE VIEW [All names] AS SELECT ArticleID, ArticleNo AS [Article no] FROM [_SearchData];
+        CREATE PROCEDURE [All names] (pLanguage TEXT) AS
+        SELECT ArticleID, ArticleNo AS [Article no] FROM [_SearchData] WHERE LangID LIKE pLanguage;
         INSERT INTO [_ReturnField] VALUES ('Names', '', 'All names');
         DROP PROCEDURE [_Get_ReturnFieldQuery];
         CREATE PROCEDURE [_Get_ReturnFieldQuery] (pTable TEXT, pField TEXT) AS
