@@ -54,7 +54,9 @@ STDMETHODIMP CStdQuery::get_Database(IDispatch** pVal) {
 STDMETHODIMP CStdQuery::put_Database(IDispatch* newVal) {
     database_ = com::TryAs<IDatabase>(newVal);
     if (!database_) return newVal ? E_NOINTERFACE : S_OK;
-    if (long language = 0; SUCCEEDED(database_->get_Language(&language))) language_ = language;
+    long language = 0;
+    database_->get_Language(&language);  // ignored: the search takes whatever language the database gives
+    language_ = language;
     return S_OK;
 }
 

@@ -1,3 +1,4 @@
+#include "com/dual.h"
 #include "database/database_fixture.h"
 #include "support/error_log_reader.h"
 
@@ -79,8 +80,6 @@ TEST_F(StdQuery, SearchesInItsLanguage) {
     EXPECT_THAT(Found(2), ElementsAre(L"10|Büro", L"10|Office", L"20|Street", L"30|Office"));
 }
 
-// A query that is joined already brings in no parameter, so the value of a second condition on it is not
-// bound, and the next condition's value goes to its own query.
 // A query that is joined already brings in no parameter, so the value of a second condition on it is not
 // bound, and the next condition's value goes to its own query.
 // A database of another make, which gives its language but reports a failure.
