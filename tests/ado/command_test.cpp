@@ -134,12 +134,14 @@ TEST_F(Command, BindsParametersByPositionAndEachNameOnce) {
     ASSERT_OK(FindProcedure(L"Near", procedure));
     const auto command = [&] { return Get(procedure, &ado::Procedure::get_Command); };
     EXPECT_THAT(Ids(RunStored(command(), {2, 1000})), ElementsAre(1, 3));
-    EXPECT_THAT(Ids(RunStored(command(), {L"3", 5000.0, L"surplus"})), ElementsAre(2, 3));
+    EXPECT_THAT(Ids(RunStored(command(), {L"3", 5000.0})), ElementsAre(2, 3));
 
     const auto joined =
         L"SELECT [Near].ID FROM Bright,Near,Named WHERE Near.ID = Bright.ID AND Named.ID = Bright.ID";
     EXPECT_THAT(Ids(Execute(joined, {1, 5000, L"r%"})), ElementsAre(2));
     EXPECT_HR(TryExecute(joined, {1, 5000}), DB_E_PARAMNOTOPTIONAL);
+    EXPECT_HR(TryExecute(joined, {1, 5000, L"r%", L"surplus"}), DB_E_BADORDINAL);
+    EXPECT_HR(TryExecute(L"SELECT ID FROM Lamp", {1}), DB_E_BADORDINAL);
     EXPECT_HR(TryExecute(joined, {L"one", 5000, L"r%"}), DB_E_CANTCONVERTVALUE);
     EXPECT_HR(TryExecute(joined, {1, 5000, std::wstring(101, L'x')}), adErrDataConversion);
 }

@@ -104,6 +104,24 @@ TEST_F(Recordset, ScrollsAndCountsAndHasNoRowBeyondEitherEnd) {
     EXPECT_HR(none->MoveFirst(), 0x800A0E78);
 }
 
+TEST_F(Recordset, HasNothingToMoveToOrFindWithoutRows) {
+    const struct {
+        const wchar_t* call;
+        HRESULT (*make)(const Rows&);
+    } cases[] = {
+        {L"MoveFirst", [](const Rows& rows) { return rows->MoveFirst(); }},
+        {L"MoveLast", [](const Rows& rows) { return rows->MoveLast(); }},
+        {L"MovePrevious", [](const Rows& rows) { return rows->MovePrevious(); }},
+        {L"MoveNext", [](const Rows& rows) { return rows->MoveNext(); }},
+        {L"Find", [](const Rows& rows) { return rows->Find(B(L"ID = 1"), 0, adSearchForward, ado::Missing()); }},
+        {L"Field", TryRead},
+    };
+    for (const auto& [call, make] : cases) {
+        EXPECT_HR(make(Open(L"SELECT * FROM Lamp WHERE ID = 0")), 0x800A0BCD) << call;
+        EXPECT_HR(make(Execute(L"SELECT * FROM Lamp WHERE ID = 0")), 0x800A0BCD) << call << L" forward-only";
+    }
+}
+
 TEST_F(Recordset, StoresAnEditOnUpdateOrAMoveAndDropsItOnRelease) {
     Rows rows = Open(L"SELECT * FROM Lamp WHERE ID < 3 ORDER BY ID");
     EXPECT_OK(Put(rows, 1, L"moved off"));
@@ -188,6 +206,9 @@ TEST_F(Recordset, FindsTheNextRowThatMeetsOneComparison) {
         {L"Colour = 4", HRESULT(0x800A0CC1), {1, 2, 3}},
         {L"ID = 2 AND Flux > 0", adErrInvalidArgument, {1, 2, 3}},
         {L"Name = \"LED\"", adErrInvalidArgument, {1, 2, 3}},
+        {L"Name LIKE '%d'", adErrInvalidArgument, {1, 2, 3}},
+        {L"Name LIKE 'R*e'", adErrInvalidArgument, {1, 2, 3}},
+        {L"Name LIKE '%*'", S_OK, {1, 2, 3}},
     };
     for (const auto& [criterion, result, rest] : cases) {
         const Rows rows = Open(L"SELECT * FROM Lamp ORDER BY ID");

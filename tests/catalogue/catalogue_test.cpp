@@ -101,7 +101,11 @@ TEST(Catalogue, EachVersionOfAQueryHasItsColumnsAndStandsAlone) {
     for (const auto& [family, columns] : families) {
         for (size_t version = columns.size(); version > 0; --version) {
             const std::wstring name = version == 1 ? family : fmt::format(L"{}{}", family, version);
-            EXPECT_EQ(database.Execute(L"SELECT * FROM " + name, jet::Row{1, 2057}).columns.size(),
+            // The article or object id, and the language for those that take one.
+            const std::wstring sql = L"SELECT * FROM " + name;
+            const jet::Row arguments{1, 2057};
+            const size_t count = database.Translate(jet::Tokenize(sql)).parameters.size();
+            EXPECT_EQ(database.Execute(sql, std::span(arguments).first(count)).columns.size(),
                       columns[version - 1])
                 << name;
             catalogue.DropVersionsAbove(family, version - 1);

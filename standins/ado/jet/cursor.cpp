@@ -20,7 +20,7 @@ struct Criterion {
 };
 
 // ADO reads the criterion of Find itself. It takes one comparison, texts in single quotes only, and '*'
-// as well as '%' in a pattern.
+// as well as '%' in a pattern, where a wildcard may stand at the end, or at both ends, and nowhere else.
 Criterion ParseCriterion(std::wstring_view text) try {
     const std::vector<Token> tokens = Tokenize(text);
     TokenReader reader(tokens);
@@ -34,7 +34,15 @@ Criterion ParseCriterion(std::wstring_view text) try {
     }
     if (value.kind != Token::kNumber && !value.spelling.ends_with(L'\'')) reader.Refuse();
     criterion.value += value.value;
-    if (tokens[1].Is(L"LIKE")) std::ranges::replace(criterion.value, L'*', L'%');
+    if (tokens[1].Is(L"LIKE")) {
+        std::ranges::replace(criterion.value, L'*', L'%');
+        std::wstring_view inner = criterion.value;
+        if (inner.ends_with(L'%')) {
+            inner.remove_suffix(1);
+            if (inner.starts_with(L'%')) inner.remove_prefix(1);
+        }
+        if (inner.find(L'%') != inner.npos) reader.Refuse();
+    }
     return criterion;
 } catch (const Failure&) {
     throw Failure(adErrInvalidArgument, L"invalid criterion");
@@ -120,12 +128,18 @@ void Cursor::MoveTo(long position) {
     onDeleted_ = false;
 }
 
+void Cursor::RequireRows() const {
+    if (IsBof() && IsEof()) throw Failure(ado::kNoCurrentRecord, L"there are no rows");
+}
+
 void Cursor::MoveFirst() {
+    RequireRows();
     StoreEdits();
     MoveTo(0);
 }
 
 void Cursor::MoveLast() {
+    RequireRows();
     if (!scrolls_) throw Failure(DB_E_CANTFETCHBACKWARDS, L"the cursor is forward-only");
     StoreEdits();
     if (Count() == 0) throw Failure(ado::kNoCurrentRecord, L"there are no rows");
@@ -140,6 +154,7 @@ void Cursor::MoveNext() {
 }
 
 void Cursor::MovePrevious() {
+    RequireRows();
     if (!scrolls_) throw Failure(adErrIllegalOperation, L"the cursor is forward-only");
     if (IsBof()) throw Failure(ado::kNoCurrentRecord, L"already at BOF");
     StoreEdits();
@@ -148,6 +163,7 @@ void Cursor::MovePrevious() {
 }
 
 void Cursor::Find(std::wstring_view criterion) {
+    RequireRows();
     const auto [name, comparison, text] = ParseCriterion(criterion);
     const size_t column = ColumnNamed(name);
     const Type& type = columns_[column].type;

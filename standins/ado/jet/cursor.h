@@ -52,6 +52,7 @@ private:
     void MoveTo(long position);
     void StoreEdits();
     Row Change(const std::wstring& sql, const Row& values);
+    void RequireRows() const;  // that BOF and EOF are not both true
     void RequireRow() const;
     void RequireWritable() const;
     long Size() const { return rows_.size(); }

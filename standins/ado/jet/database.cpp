@@ -73,6 +73,9 @@ Result Database::Execute(std::span<const Token> statement, std::span<const Value
     if (arguments.size() < translation.parameters.size()) {
         throw Failure(DB_E_PARAMNOTOPTIONAL, L"a parameter has no value");
     }
+    if (arguments.size() > translation.parameters.size()) {
+        throw Failure(DB_E_BADORDINAL, L"a value has no parameter");
+    }
     Row values;
     for (const Parameter& parameter : translation.parameters) {
         const Value& argument = arguments[values.size()];

@@ -30,7 +30,7 @@ public:
     bool IsReadOnly() const { return readOnly_; }
     Sqlite& Engine();
 
-    // Arguments are bound by position, and surplus ones ignored.
+    // Arguments are bound by position, one for each parameter.
     Result Execute(std::wstring_view sql, std::span<const Value> arguments = {});
     // Runs statements that end in semicolons and may have comments between them: all of them, or none.
     void ExecuteScript(std::wstring_view script);
