@@ -1,6 +1,7 @@
 #include "standins/ado/jet/sqlite.h"
 
 #include <atomic>
+#include <stdexcept>
 
 #include <sqlite3.h>
 
@@ -41,7 +42,11 @@ int Collate(void*, int leftSize, const void* left, int rightSize, const void* ri
 
 void Like(sqlite3_context* context, int, sqlite3_value** values) {
     if (sqlite3_value_type(values[0]) == SQLITE_NULL || sqlite3_value_type(values[1]) == SQLITE_NULL) return;
-    sqlite3_result_int(context, IsLike(TextOf(values[1]), TextOf(values[0])));
+    try {
+        sqlite3_result_int(context, IsLike(TextOf(values[1]), TextOf(values[0])));
+    } catch (const std::invalid_argument&) {
+        sqlite3_result_error(context, "invalid pattern", -1);
+    }
 }
 
 HRESULT ResultOf(int code, std::string_view message) {

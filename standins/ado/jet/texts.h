@@ -10,7 +10,8 @@ namespace jet {
 // Less than, equal to or greater than zero.
 int CompareTexts(std::wstring_view left, std::wstring_view right);
 
-// In the pattern, '%' stands for any characters and '_' for one.
+// In the pattern, '%' stands for any characters, '_' for one, and brackets hold a list of characters. A list
+// that does not end throws std::invalid_argument.
 bool IsLike(std::wstring text, std::wstring pattern);
 
 // Takes a quoted text off the front of `rest`, whose first character is the quote; that is doubled inside the
