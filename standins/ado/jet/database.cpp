@@ -101,7 +101,9 @@ void Database::ExecuteScript(std::wstring_view script) {
 }
 
 Translation Database::Translate(std::span<const Token> statement) {
-    return jet::Translate(statement, [this](const std::wstring& name) { return StoredQuery(name); });
+    return jet::Translate(
+        statement, [this](const std::wstring& name) { return StoredQuery(name); },
+        [this](const std::wstring& sql) { return Engine().Describe(sql); });
 }
 
 // CREATE VIEW name AS query, or CREATE PROCEDURE name (parameters) AS query. As on Jet, it is what the

@@ -91,12 +91,16 @@ Value ValueOf(sqlite3_value* value) {
     }
 }
 
+std::optional<Type> DeclaredType(sqlite3_stmt* statement, int column) {
+    const char* declared = sqlite3_column_decltype(statement, column);
+    if (!declared) return std::nullopt;
+    const std::vector<Token> tokens = Tokenize(FromUtf8(declared));
+    TokenReader reader(tokens);
+    return ReadType(reader);
+}
+
 Type TypeOfColumn(sqlite3_stmt* statement, int column, const std::vector<Row>& rows) {
-    if (const char* declared = sqlite3_column_decltype(statement, column)) {
-        const std::vector<Token> tokens = Tokenize(FromUtf8(declared));
-        TokenReader reader(tokens);
-        return ReadType(reader);
-    }
+    if (const auto declared = DeclaredType(statement, column)) return *declared;
     // A computed column: whole numbers count as doubles as soon as one row has a fraction.
     Value sample;
     for (const Row& row : rows) {
@@ -155,6 +159,17 @@ Result Sqlite::Run(std::wstring_view sql, std::span<const Value> arguments, size
             {FromUtf8(sqlite3_column_name(statement, i)), TypeOfColumn(statement, i, result.rows)});
     }
     return result;
+}
+
+std::vector<DeclaredColumn> Sqlite::Describe(std::wstring_view sql) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(handle_.get(), com::ToNarrow(sql, CP_UTF8).c_str(), -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, Finalizer> owner(statement);
+    std::vector<DeclaredColumn> columns;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        columns.push_back({FromUtf8(sqlite3_column_name(statement, i)), DeclaredType(statement, i)});
+    }
+    return columns;
 }
 
 std::uint64_t Sqlite::Steps() {

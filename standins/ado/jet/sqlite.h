@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ namespace jet {
 struct Column {
     std::wstring name;
     Type type;
+};
+
+struct DeclaredColumn {
+    std::wstring name;
+    std::optional<Type> type;  // none for a column that is computed
 };
 
 struct Result {
@@ -34,6 +40,9 @@ public:
     // Runs one statement of SQLite's own SQL. It holds no lock afterwards, so a cursor that is left open
     // keeps nobody from writing.
     Result Run(std::wstring_view sql, std::span<const Value> arguments = {}, size_t mostRows = SIZE_MAX);
+
+    // The columns of a query, which is prepared and not run.
+    std::vector<DeclaredColumn> Describe(std::wstring_view sql);
 
     // The instructions that SQLite has run for this module: a measure of cost that no clock disturbs.
     static std::uint64_t Steps();

@@ -1,5 +1,5 @@
 // Turns a statement of Jet's SQL into one of SQLite's. It rewrites word by word and leaves the grammar to
-// SQLite, but refuses the words that only SQLite knows.
+// SQLite, but lets through only the words and functions of Jet, and refuses what SQLite alone would take.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "standins/ado/jet/sqlite.h"
 #include "standins/ado/jet/tokens.h"
 #include "standins/ado/jet/types.h"
 
@@ -28,8 +29,15 @@ struct Translation {
 // Gives the SQL of the stored query of a name, if there is one.
 using StoredQueries = std::function<std::optional<std::wstring>(const std::wstring& name)>;
 
+// Gives the columns of a query in SQLite's SQL, without running it.
+using Describe = std::function<std::vector<DeclaredColumn>(const std::wstring& sql)>;
+
 // A stored query in FROM is put in as a subquery, and its parameters become those of the statement.
-Translation Translate(std::span<const Token> statement, const StoredQueries& storedQueries);
+//
+// As on Jet, a comparison of a text with a number is refused where each side is a column, a literal or a
+// declared parameter; `describe` tells the types of the columns of what stands in FROM.
+Translation Translate(std::span<const Token> statement, const StoredQueries& storedQueries,
+                      const Describe& describe);
 
 // Reads "name type, name type, ...".
 std::vector<Parameter> ReadParameters(TokenReader& reader);
