@@ -16,6 +16,7 @@ protected:
             CREATE PROCEDURE Named (pID LONG, pName TEXT) AS SELECT ID FROM Lamp WHERE Name LIKE pName AND ID >= pID;
             CREATE VIEW OverNamed AS SELECT * FROM Named;
             CREATE PROCEDURE Clear AS DELETE FROM Lamp;
+            CREATE TABLE Note (ID LONG, Remark MEMO, Picture LONGBINARY);
         )");
         Require(catalog_->putref_ActiveConnection(connection_.Get()));
     }
@@ -134,10 +135,24 @@ TEST_F(Command, RefusesWhatJetRefuses) {
         {L"SELECT * FROM Lamp AS L WHERE EXISTS (SELECT * FROM Bright WHERE ID = L.Name)", DB_E_CANTCONVERTVALUE},
         {L"PARAMETERS pName TEXT; SELECT * FROM Lamp WHERE ID < pName", DB_E_CANTCONVERTVALUE},
         {L"SELECT * FROM Lamp WHERE ID LIKE '1%' AND Name & 1 = '1' AND ID + 1 = Flux", S_OK},
+        {L"SELECT DISTINCT Picture FROM Note", DB_E_ERRORSINCOMMAND},
+        {L"SELECT ID, Picture FROM Note GROUP BY ID, Picture", DB_E_ERRORSINCOMMAND},
+        {L"SELECT ID, Picture FROM Note WHERE ID IN (SELECT DISTINCT ID FROM Note)", S_OK},
         {L"INSERT INTO Lamp (ID) VALUES (1)", DB_E_INTEGRITYVIOLATION},
         {L"UPDATE Lamp SET Name = '12345678901'", DB_E_INTEGRITYVIOLATION},
     };
     for (const auto& [sql, result] : cases) EXPECT_HR(TryExecute(sql), result) << sql;
+}
+
+TEST_F(Command, MergesMemosByTheirFirst255Characters) {
+    const std::wstring start(255, L'm');
+    catalogue_.Insert(L"Note", {{1, start + L"one"}, {2, start + L"two"}, {3, L"short"}});
+    std::vector<std::wstring> remarks;
+    for (const Rows rows = Execute(L"SELECT DISTINCT Remark FROM Note"); !IsEof(rows); Require(rows->MoveNext())) {
+        remarks.emplace_back(com::View(Read(rows, 0).bstrVal));
+    }
+    EXPECT_THAT(remarks, testing::UnorderedElementsAre(start, L"short"));
+    EXPECT_EQ(com::View(Read(Execute(L"SELECT Remark FROM Note WHERE ID = 2"), 0).bstrVal), start + L"two");
 }
 
 TEST_F(Command, DoesNotGiveUnorderedRowsInTheOrderTheyWereAdded) {

@@ -13,6 +13,7 @@ namespace jet {
 namespace {
 
 constexpr int kDeepestTransaction = 5;
+constexpr size_t kMergedMemoSize = 255;
 
 // Enough to tell a wrong password from the right one. It protects nothing: the file is not encrypted.
 long HashOf(std::wstring_view password) {
@@ -26,6 +27,29 @@ long HashOf(std::wstring_view password) {
 bool HasReadOnlyAttribute(const std::filesystem::path& file) {
     const DWORD attributes = GetFileAttributesW(file.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// Jet compares no more than the first 255 characters of a Memo when it merges rows, and gives no more back;
+// an OLE Object it does not merge at all.
+void CutMemos(Result& result) {
+    bool cut = false;
+    for (size_t column = 0; column < result.columns.size(); ++column) {
+        const Type& type = result.columns[column].type;
+        if (type.adoType == adLongVarBinary) throw Failure(kSyntaxError, L"an OLE Object cannot be merged");
+        if (type.adoType != adLongVarWChar) continue;
+        for (Row& row : result.rows) {
+            auto* text = std::get_if<std::wstring>(&row[column]);
+            if (!text || text->size() <= kMergedMemoSize) continue;
+            text->resize(kMergedMemoSize);
+            cut = true;
+        }
+    }
+    if (!cut) return;
+    std::vector<Row> merged;
+    for (Row& row : result.rows) {
+        if (std::ranges::find(merged, row) == merged.end()) merged.push_back(std::move(row));
+    }
+    result.rows = std::move(merged);
 }
 
 }  // namespace
@@ -81,7 +105,9 @@ Result Database::Execute(std::span<const Token> statement, std::span<const Value
         const Value& argument = arguments[values.size()];
         values.push_back(parameter.type ? Converted(argument, *parameter.type) : argument);
     }
-    return Engine().Run(translation.sql, values);
+    Result result = Engine().Run(translation.sql, values);
+    if (translation.mergesRows) CutMemos(result);
+    return result;
 }
 
 void Database::ExecuteScript(std::wstring_view script) {

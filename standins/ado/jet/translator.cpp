@@ -225,6 +225,10 @@ private:
         if (AtUnknownFunction()) throw Failure(kSyntaxError, L"undefined function " + reader_.Peek().value);
 
         const Token& token = reader_.Take();
+        if (depth_ == 0 && parentheses_ == 0 &&
+            ((token.Is(L"DISTINCT") && reader_.Peek(-2).Is(L"SELECT")) || token.Is(L"GROUP"))) {
+            out_.mergesRows = true;
+        }
         if (token.Is(L"SET")) assigning_ = true;
         if (token.Is(L"WHERE")) assigning_ = false;
         if (IsAny(token, kComparisons) && !assigning_) CheckComparison();
