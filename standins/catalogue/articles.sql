@@ -14,9 +14,9 @@ WHERE ArticleID = pArticleID AND Manufacturer LIKE pManufacturer AND [TimeStamp]
 
 -- Search --------------------------------------------------------------------------------------------------
 --
--- A search joins Search_ArticleID with one query for each criterium and return field, and binds the language
--- and then the value of each condition. So every query names the language first and by the same name, and
--- each criterium has a name of its own for its value.
+-- A search joins Search_ArticleID with one query for each criterium and return field, each query once, and
+-- binds the language and then the value of each condition whose query it joined. So every query names the
+-- language first and by the same name, and a criterium's query names its value next, by a name of its own.
 
 CREATE VIEW Search_ArticleID AS SELECT DISTINCT ArticleID FROM Product ORDER BY ArticleID;
 
