@@ -104,7 +104,7 @@ HRESULT CriteriaSearch::AddReturnField(std::wstring_view table, std::wstring_vie
 }
 
 std::wstring CriteriaSearch::Statement(IDatabase& database, const VARIANT& language,
-                                      std::vector<const VARIANT*>& parameters) const {
+                                       std::vector<const VARIANT*>& parameters) const {
     Joins joins(language);
     bool anyConditionKnown = false;
     for (const Condition& condition : conditions_) {

@@ -132,7 +132,8 @@ TEST_F(Command, RefusesWhatJetRefuses) {
         {L"SELECT * FROM Lamp WHERE Name >= -1", DB_E_CANTCONVERTVALUE},
         {L"SELECT * FROM Bright WHERE ID = 'x'", DB_E_CANTCONVERTVALUE},
         {L"SELECT * FROM Lamp AS A INNER JOIN Lamp AS B ON B.Name = A.ID", DB_E_CANTCONVERTVALUE},
-        {L"SELECT * FROM Lamp AS L WHERE EXISTS (SELECT * FROM Bright WHERE ID = L.Name)", DB_E_CANTCONVERTVALUE},
+        {L"SELECT * FROM Lamp AS L WHERE EXISTS (SELECT * FROM Bright WHERE ID = L.Name)",
+         DB_E_CANTCONVERTVALUE},
         {L"PARAMETERS pName TEXT; SELECT * FROM Lamp WHERE ID < pName", DB_E_CANTCONVERTVALUE},
         {L"SELECT * FROM Lamp WHERE ID LIKE '1%' AND Name & 1 = '1' AND ID + 1 = Flux", S_OK},
         {L"SELECT DISTINCT Picture FROM Note", DB_E_ERRORSINCOMMAND},
@@ -148,7 +149,8 @@ TEST_F(Command, MergesMemosByTheirFirst255Characters) {
     const std::wstring start(255, L'm');
     catalogue_.Insert(L"Note", {{1, start + L"one"}, {2, start + L"two"}, {3, L"short"}});
     std::vector<std::wstring> remarks;
-    for (const Rows rows = Execute(L"SELECT DISTINCT Remark FROM Note"); !IsEof(rows); Require(rows->MoveNext())) {
+    for (const Rows rows = Execute(L"SELECT DISTINCT Remark FROM Note"); !IsEof(rows);
+         Require(rows->MoveNext())) {
         remarks.emplace_back(com::View(Read(rows, 0).bstrVal));
     }
     EXPECT_THAT(remarks, testing::UnorderedElementsAre(start, L"short"));

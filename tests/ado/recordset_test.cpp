@@ -113,7 +113,8 @@ TEST_F(Recordset, HasNothingToMoveToOrFindWithoutRows) {
         {L"MoveLast", [](const Rows& rows) { return rows->MoveLast(); }},
         {L"MovePrevious", [](const Rows& rows) { return rows->MovePrevious(); }},
         {L"MoveNext", [](const Rows& rows) { return rows->MoveNext(); }},
-        {L"Find", [](const Rows& rows) { return rows->Find(B(L"ID = 1"), 0, adSearchForward, ado::Missing()); }},
+        {L"Find",
+         [](const Rows& rows) { return rows->Find(B(L"ID = 1"), 0, adSearchForward, ado::Missing()); }},
         {L"Field", TryRead},
     };
     for (const auto& [call, make] : cases) {

@@ -80,7 +80,8 @@ bool IsLike(std::wstring text, std::wstring pattern) {
             return false;
         }
     }
-    return std::all_of(places.begin() + p, places.end(), [](const Wildcard& place) { return place.anyCharacters; });
+    return std::all_of(places.begin() + p, places.end(),
+                       [](const Wildcard& place) { return place.anyCharacters; });
 }
 
 std::optional<std::wstring> TakeQuoted(std::wstring_view& rest) {

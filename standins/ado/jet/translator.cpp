@@ -18,13 +18,13 @@ const Words kConstraints = {L"CONSTRAINT", L"PRIMARY", L"UNIQUE", L"FOREIGN"};
 
 // The words of Jet's SQL that go to SQLite as they are. TOP, TRUE, FALSE and PARAMETERS are translated. Every
 // other word is a name, which goes in brackets, so that SQLite never takes it for a word of its own SQL.
-const Words kKeywords = {L"ADD",     L"ALL",       L"ALTER",  L"AND",     L"AS",      L"ASC",    L"BETWEEN",
-                         L"BY",      L"COLUMN",    L"CONSTRAINT",         L"CREATE",  L"DELETE", L"DESC",
-                         L"DISTINCT", L"DROP",     L"EXISTS", L"FOREIGN", L"FROM",    L"GROUP",  L"HAVING",
-                         L"IN",      L"INDEX",     L"INNER",  L"INSERT",  L"INTO",    L"IS",     L"JOIN",
-                         L"KEY",     L"LEFT",      L"LIKE",   L"NOT",     L"NULL",    L"ON",     L"OR",
-                         L"ORDER",   L"OUTER",     L"PRIMARY", L"REFERENCES",         L"RIGHT",  L"SELECT",
-                         L"SET",     L"TABLE",     L"UNION",  L"UNIQUE",  L"UPDATE",  L"VALUES", L"WHERE"};
+const Words kKeywords = {L"ADD",   L"ALL",     L"ALTER",      L"AND",    L"AS",     L"ASC",    L"BETWEEN",
+                         L"BY",    L"COLUMN",  L"CONSTRAINT", L"CREATE", L"DELETE", L"DESC",   L"DISTINCT",
+                         L"DROP",  L"EXISTS",  L"FOREIGN",    L"FROM",   L"GROUP",  L"HAVING", L"IN",
+                         L"INDEX", L"INNER",   L"INSERT",     L"INTO",   L"IS",     L"JOIN",   L"KEY",
+                         L"LEFT",  L"LIKE",    L"NOT",        L"NULL",   L"ON",     L"OR",     L"ORDER",
+                         L"OUTER", L"PRIMARY", L"REFERENCES", L"RIGHT",  L"SELECT", L"SET",    L"TABLE",
+                         L"UNION", L"UNIQUE",  L"UPDATE",     L"VALUES", L"WHERE"};
 
 // The functions of Jet that the catalogues and the library use, which SQLite has under the same names.
 const Words kFunctions = {L"AVG", L"COUNT", L"MAX", L"MIN", L"SUM"};
@@ -38,9 +38,8 @@ const Words kBeforeTable = {L"TABLE", L"INTO", L"ON", L"REFERENCES"};
 const Words kComparisons = {L"=", L"<>", L"<", L"<=", L">", L">="};
 
 // What may stand on either side of a column, literal or parameter that is compared as a whole.
-const Words kBounds = {L"(",     L")",     L",",     L";",      L"AND",   L"OR",   L"NOT",   L"WHERE",
-                       L"ON",    L"HAVING", L"SELECT", L"GROUP", L"ORDER", L"UNION", L"INNER", L"LEFT",
-                       L"RIGHT"};
+const Words kBounds = {L"(",      L")",      L",",     L";",     L"AND",   L"OR",    L"NOT",  L"WHERE", L"ON",
+                       L"HAVING", L"SELECT", L"GROUP", L"ORDER", L"UNION", L"INNER", L"LEFT", L"RIGHT"};
 
 constexpr int kDeepestNesting = 50;  // of stored queries, as on Jet
 
@@ -153,7 +152,8 @@ private:
         Source(sources);
         int joins = 0;
         while (!AtEndOfScope() && !IsAny(reader_.Peek(), kAfterFrom)) {
-            if (reader_.Peek().Is(L"JOIN") && (!IsAny(reader_.Peek(-1), kJoins) || ++joins > 1)) reader_.Refuse();
+            if (reader_.Peek().Is(L"JOIN") && (!IsAny(reader_.Peek(-1), kJoins) || ++joins > 1))
+                reader_.Refuse();
             const bool sourceFollows = IsAny(reader_.Peek(), {L",", L"JOIN"});
             Term();
             if (sourceFollows) Source(sources);
@@ -294,7 +294,8 @@ private:
         }
         if (!IsBound(reader_.Peek(offset + direction))) return Kind::kUnknown;
         if (token.kind == Token::kText) return Kind::kText;
-        if (token.kind == Token::kNumber) return token.value.starts_with(L"0x") ? Kind::kUnknown : Kind::kNumber;
+        if (token.kind == Token::kNumber)
+            return token.value.starts_with(L"0x") ? Kind::kUnknown : Kind::kNumber;
         if (IsAny(token, {L"TRUE", L"FALSE"})) return Kind::kNumber;
         if (!token.IsName() || (token.kind == Token::kWord && IsAny(token, kKeywords))) return Kind::kUnknown;
         if (Contains(declared_, token.value)) return KindOf(out_.parameters[NumberOf(token.value) - 1].type);

@@ -24,7 +24,7 @@ struct Translation {
     std::vector<Parameter> parameters;  // in the order of binding; the first is ?1 in `sql`
     bool isSelect = false;
     bool mergesRows = false;  // a SELECT DISTINCT or one with GROUP BY
-    std::wstring table;  // the table of a plain SELECT * FROM table, whose rows can be changed
+    std::wstring table;       // the table of a plain SELECT * FROM table, whose rows can be changed
 };
 
 // Gives the SQL of the stored query of a name, if there is one.
