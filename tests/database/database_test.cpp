@@ -146,5 +146,33 @@ TEST_F(Database, AScriptWritesAndReadsACatalogue) {
     EXPECT_EQ(output, "Abandon\n");
 }
 
+TEST_F(Database, AScriptMeetsWhatJetRefuses) {
+    const ScratchFolder folder;
+    const std::wstring file = folder / L"new.mdb";
+    ASSERT_EQ(Process({L"new-catalogue", L"relational", file}).WaitForExitCode(), 0u);
+    const std::string output = RunVbScript(R"(
+        Set catalogue = CreateObject("Orrelo20.Database")
+        catalogue.OpenFile WScript.Arguments(0), 2057
+        On Error Resume Next
+        For Each sql In Array("SELECT ArticleID FROM Product", _
+                              "SELECT ArticleID FROM Product WHERE ArticleID = '5'", _
+                              "SELECT LOWER(Manufacturer) FROM Product")
+            Set query = catalogue.CreateSQLQuery(sql)
+            query.Execute
+            If Err.Number = 0 Then query.MoveFirst
+            WScript.Echo Hex(Err.Number)
+            Err.Clear
+        Next
+        catalogue.Password = "wrong"
+        catalogue.OpenFile WScript.Arguments(0), 2057
+        WScript.Echo Hex(Err.Number)
+        Err.Clear
+        Set query = catalogue.OpenStoredQuery("Find_Newer_ArticleID")
+        WScript.Echo Hex(Err.Number)
+        On Error GoTo 0)",
+                                           {file});
+    EXPECT_EQ(output, "BCD\n80040E07\n80040E14\n80040E4D\n8000FFFF\n");
+}
+
 }  // namespace
 }  // namespace vantrel::test
