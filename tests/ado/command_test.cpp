@@ -135,6 +135,7 @@ TEST_F(Command, RefusesWhatJetRefuses) {
         {L"SELECT * FROM Lamp AS L WHERE EXISTS (SELECT * FROM Bright WHERE ID = L.Name)",
          DB_E_CANTCONVERTVALUE},
         {L"PARAMETERS pName TEXT; SELECT * FROM Lamp WHERE ID < pName", DB_E_CANTCONVERTVALUE},
+        {L"UPDATE Lamp SET Flux = 1 WHERE ID = '1'", DB_E_CANTCONVERTVALUE},
         {L"SELECT * FROM Lamp WHERE ID LIKE '1%' AND Name & 1 = '1' AND ID + 1 = Flux", S_OK},
         {L"SELECT DISTINCT Picture FROM Note", DB_E_ERRORSINCOMMAND},
         {L"SELECT ID, Picture FROM Note GROUP BY ID, Picture", DB_E_ERRORSINCOMMAND},

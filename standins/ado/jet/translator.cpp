@@ -229,6 +229,7 @@ private:
             ((token.Is(L"DISTINCT") && reader_.Peek(-2).Is(L"SELECT")) || token.Is(L"GROUP"))) {
             out_.mergesRows = true;
         }
+        if (token.Is(L"UPDATE")) Update();
         if (token.Is(L"SET")) assigning_ = true;
         if (token.Is(L"WHERE")) assigning_ = false;
         if (IsAny(token, kComparisons) && !assigning_) CheckComparison();
@@ -262,6 +263,13 @@ private:
         } else {
             Put(Rewritten(token));
         }
+    }
+
+    // The table that an UPDATE changes is as much a source of columns as one in FROM.
+    void Update() {
+        const Token& table = reader_.Peek();
+        if (!table.IsName() || storedQueries_(table.value)) return;
+        scopes_.back().push_back({table.value, L"SELECT * FROM [" + table.value + L"]", std::nullopt});
     }
 
     // The comparison operator has just been taken.
@@ -304,7 +312,6 @@ private:
 
     // Of a column of what the FROM clauses around have brought in, the nearest first.
     std::optional<Type> ColumnType(std::wstring_view source, std::wstring_view column) {
-        if (!describe_) return std::nullopt;
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
             for (Brought& candidate : *scope) {
                 if (!source.empty() && !com::EqualsIgnoreCase(candidate.alias, source)) continue;
