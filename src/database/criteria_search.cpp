@@ -54,7 +54,7 @@ std::wstring LookUpTable(IDatabase& database, std::wstring_view storedQuery, con
 //
 // Each of the catalogue's queries names the language first, always by the same name, which therefore is one
 // parameter of the statement; a criterium's query names its value next. So the statement's parameters are
-// the language, once something is joined, and then the value of each criterium whose query is joined.
+// the language, once something is joined, and then the value of each condition whose query is joined.
 class Joins {
 public:
     explicit Joins(const VARIANT& language) : language_(language) {}

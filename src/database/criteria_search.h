@@ -36,7 +36,8 @@ private:
         std::wstring field;
     };
 
-    // Gives the values for the statement's parameters too, in its order: the language and some conditions'.
+    // Gives the values of the statement's parameters too, in its order: the language, then the value of each
+    // condition whose query it joins.
     std::wstring Statement(IDatabase& database, const VARIANT& language,
                            std::vector<const VARIANT*>& parameters) const;
 
