@@ -1,5 +1,6 @@
 #include "plugins/line_files.h"
 
+#include <array>
 #include <filesystem>
 
 #include "com/result.h"
@@ -11,20 +12,33 @@ namespace {
 
 constexpr size_t kLongestLine = 999;
 
+// Whether the text's last byte leads a character of two bytes in the thread's ANSI code page.
+bool EndsInsideACharacter(std::string_view text) noexcept {
+    size_t at = 0;
+    while (at < text.size()) at += IsDBCSLeadByteEx(CP_THREAD_ACP, static_cast<BYTE>(text[at])) ? 2 : 1;
+    return at > text.size();
+}
+
 }  // namespace
 
 LineReader::LineReader(const std::wstring& path) : stream_(std::filesystem::path(path)) {}
 
 HRESULT LineReader::Read(std::optional<std::wstring>& line) {
     line.reset();
-    if (rest_.empty()) {
-        if (stream_.eof()) return S_OK;
-        std::string bytes;
-        if (std::getline(stream_, bytes).bad()) return com::FromWin32(ERROR_READ_FAULT);
-        rest_ = com::ToWide(bytes);
+    if (stream_.eof()) return S_OK;
+    // At most one piece is read from the file, so that a line of any length takes no more memory than that.
+    std::array<char, kLongestLine + 1> piece;
+    stream_.get(piece.data(), piece.size(), '\n');
+    if (stream_.bad()) return com::FromWin32(ERROR_READ_FAULT);
+    std::string_view bytes(piece.data(), stream_.gcount());
+    stream_.clear(stream_.rdstate() & std::ios::eofbit);  // an empty line is no failure
+    if (bytes.size() == kLongestLine && EndsInsideACharacter(bytes)) {
+        bytes.remove_suffix(1);  // for the next piece, which then starts with the whole character
+        stream_.unget();
     }
-    line = rest_.substr(0, kLongestLine);
-    rest_.erase(0, kLongestLine);
+    // A line break right after a full piece still ends that line, and brings no empty one.
+    if (!stream_.eof() && stream_.peek() == '\n') stream_.ignore();
+    line = com::ToWide(bytes);
     return S_OK;
 }
 

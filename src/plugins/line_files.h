@@ -20,12 +20,11 @@ public:
     bool IsOpen() const noexcept { return stream_.is_open(); }
 
     // Nothing at the end of the file. What follows the last line break is a line even when it is empty, and a
-    // line of more than 999 characters comes in pieces.
+    // line of more than 999 bytes comes in pieces of at most that many, which split no character.
     HRESULT Read(std::optional<std::wstring>& line);
 
 private:
     std::ifstream stream_;
-    std::wstring rest_;  // of a long line
 };
 
 class LineWriter {

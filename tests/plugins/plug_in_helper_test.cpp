@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <psapi.h>
+
 #include <filesystem>
 
 #include "com/scope_exit.h"
@@ -14,6 +18,12 @@ namespace vantrel::test {
 namespace {
 
 using testing::ElementsAre;
+
+SIZE_T PeakWorkingSet() {
+    PROCESS_MEMORY_COUNTERS memory{};
+    EXPECT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory));
+    return memory.PeakWorkingSetSize;
+}
 
 long ChecksumOf(const std::wstring& path) {
     const std::string narrow = com::ToNarrow(path);
@@ -90,6 +100,41 @@ TEST_F(PlugInHelper, ReadsToTheEndWhateverTheLinesAreLike) {
     const std::wstring full(999, L'x');
     EXPECT_THAT(LinesOf(std::string(999, 'x') + "\r\n" + std::string(2000, 'x')),
                 ElementsAre(full, full, full, L"xx"));
+}
+
+// The line is far longer than what two pieces take, and costs nothing to make: its end is unwritten.
+TEST_F(PlugInHelper, ReadsALongLineOnlyAPieceAtATime) {
+    constexpr LONGLONG kLineSize = 64 << 20;
+    std::string start;
+    for (int at = 0; at < 2 * 999; ++at) start += char('a' + at % 26);
+    const std::wstring path = folder_.Write(L"long.txt", start);
+    {
+        const com::Handle file(
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(SetFilePointerEx(file.Get(), {.QuadPart = kLineSize}, nullptr, FILE_BEGIN) &&
+                    SetEndOfFile(file.Get()));
+    }
+    const long handle = Open(path);
+    const SIZE_T peakBefore = PeakWorkingSet();
+    for (const size_t piece : {0, 1}) {
+        com::Variant line;
+        EXPECT_EQ(Get(helper_, &IPlugInHelper::ReadLine, handle, &line), 1);
+        EXPECT_EQ(com::View(line.bstrVal), com::ToWide(start.substr(piece * 999, 999)));
+    }
+    EXPECT_LT(PeakWorkingSet() - peakBefore, SIZE_T(kLineSize / 16));
+    ASSERT_OK(helper_->CloseFile(handle));
+}
+
+// A piece ends before the lead byte of a character that it cannot hold whole.
+TEST_F(PlugInHelper, KeepsACharacterOfTwoBytesInOnePiece) {
+    const LCID before = GetThreadLocale();
+    const com::ScopeExit restore([&] { SetThreadLocale(before); });
+    ASSERT_TRUE(SetThreadLocale(MAKELCID(MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), SORT_DEFAULT)));
+    EXPECT_THAT(LinesOf(std::string(998, 'a') + "\x82\xA0"
+                                                "b"),
+                ElementsAre(std::wstring(998, L'a'),
+                            L"\x3042"
+                            L"b"));
 }
 
 TEST_F(PlugInHelper, NamesWithOneChecksumKeepTheirOwnFiles) {
