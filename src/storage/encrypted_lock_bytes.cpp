@@ -84,6 +84,12 @@ HRESULT OpenEncryptedStorage(const std::wstring& path, std::wstring_view passPhr
 HRESULT CreateEncryptedStorage(const std::wstring& path, std::wstring_view passPhrase,
                                ComPtr<IStorage>& root) noexcept {
     return com::Guard([&] {
+        // Made now, as a plain package is, so that a path that cannot be written fails here with the error of
+        // a plain package, and not in the release, which has no way to tell. The encrypted image replaces it.
+        ComPtr<IStorage> placeholder;
+        RETURN_IF_FAILED(StgCreateDocfile(path.c_str(), kCreateMode, 0, &placeholder));
+        placeholder = nullptr;
+
         const auto bytes = com::Make<CLockBytesImpl>(passPhrase, nullptr);
         ComPtr<IStorage> created;
         RETURN_IF_FAILED(StgCreateDocfileOnILockBytes(bytes.Get(), kCreateMode, 0, &created));

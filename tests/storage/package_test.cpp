@@ -129,6 +129,26 @@ TEST(EncryptedPackage, IsReplacedWholeOrNotAtAll) {
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.Path())), 1);
 }
 
+// A release could not tell that the bytes went nowhere.
+TEST(EncryptedPackage, ThatCannotBeWrittenFailsWhenCreated) {
+    const ScratchFolder folder;
+    const std::wstring held = folder.Write(L"held.opk", "kept");
+    com::Handle holder(CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(holder);
+
+    for (const std::wstring& path : {folder / L"missing\\a.opk", held}) {
+        SCOPED_TRACE(testing::Message() << path);
+        ComPtr<IStorage> plain, encrypted;
+        const HRESULT plainResult = CreatePackageFile(path, L"", plain);
+        ASSERT_TRUE(FAILED(plainResult));
+        EXPECT_HR(CreatePackageFile(path, L"secret", encrypted), plainResult);
+        EXPECT_EQ(encrypted, nullptr);
+    }
+    EXPECT_FALSE(fs::exists(folder / L"missing"));
+    holder.Reset();
+    EXPECT_EQ(ReadWholeFile(held), "kept");
+}
+
 TEST(PackageUrl, HasForwardSlashesAndADriveColon) {
     EXPECT_EQ(MakePackageUrl(L"", LR"(C:\My Data\a.opk)", LR"(Acme\Default\default.htm)"),
               L"orrelo://C:/My Data/a.opk!/Acme/Default/default.htm");
