@@ -3,7 +3,6 @@
 #include <shlwapi.h>
 
 #include "com/result.h"
-#include "com/scope_exit.h"
 #include "frame/host_settings.h"
 #include "frame/resource_ids.h"
 #include "frame/resource_module.h"
@@ -12,29 +11,53 @@
 
 namespace vantrel {
 
-HRESULT IBindStatusCallbackImpl::Download(std::wstring_view url, DownloadOptions options,
-                                          const std::function<HRESULT()>& loadFile) noexcept {
-    return com::Guard([&] {
-        if (url.empty()) return E_INVALIDARG;
-        const std::wstring text(url);
-        if (!PathIsURLW(text.c_str())) return PathFileExistsW(text.c_str()) ? loadFile() : INET_E_INVALID_URL;
+// One binding: its dialog, whether the user cancelled it, and what has come of it so far.
+class IBindStatusCallbackImpl::Callback final : public com::Object<Callback, IBindStatusCallback> {
+public:
+    // `holder` is kept until the callback goes: whatever the binding holds stays alive.
+    Callback(IBindStatusCallbackImpl& owner, bool asynchronous, IUnknown* holder) noexcept
+        : owner_(owner), holder_(holder), asynchronous_(asynchronous) {}
 
-        cancelled_ = false;
-        if (options.showProgress) ShowProgress(text);
-        const HRESULT result = options.asynchronous ? StartDownload(text) : DownloadBlocking(text);
-        if (result != MK_S_ASYNCHRONOUS) progress_.StopProgressDialog();
-        return result;
-    });
-}
+    void ShowProgress(const std::wstring& url);
+    void StopProgress() noexcept { progress_.StopProgressDialog(); }
+    HRESULT DownloadBlocking(const std::wstring& url);
+    HRESULT StartDownload(const std::wstring& url);
 
-void IBindStatusCallbackImpl::ShowProgress(const std::wstring& url) {
+    STDMETHODIMP OnStartBinding(DWORD, IBinding* binding) override;
+    STDMETHODIMP GetPriority(LONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP OnLowResource(DWORD) override { return E_NOTIMPL; }
+    STDMETHODIMP OnProgress(ULONG progress, ULONG progressMax, ULONG, LPCWSTR) override;
+    STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override;
+    STDMETHODIMP GetBindInfo(DWORD* flags, BINDINFO*) override;
+    STDMETHODIMP OnDataAvailable(DWORD notification, DWORD size, FORMATETC*, STGMEDIUM* medium) override;
+    STDMETHODIMP OnObjectAvailable(REFIID, IUnknown*) override { return E_NOTIMPL; }
+
+private:
+    HRESULT LoadStream(IStream& stream) noexcept;
+
+    // E_ABORT when the user has cancelled.
+    HRESULT ReportProgress(ULONG received) noexcept;
+
+    IBindStatusCallbackImpl& owner_;
+    const ComPtr<IUnknown> holder_;
+    const bool asynchronous_;
+
+    ProgressDialog progress_;
+    ComPtr<IBinding> binding_;
+    ComPtr<IStream> arriving_;  // what has come so far, and has not been loaded
+
+    ULONG expectedSize_ = 0;  // 0 when the server has not told
+    bool cancelled_ = false;
+};
+
+void IBindStatusCallbackImpl::Callback::ShowProgress(const std::wstring& url) {
     const HINSTANCE resources = EnsureResourceModule(GetUILanguage());
     // The download does not depend on its dialog.
     progress_.StartProgressDialog(LoadResourceString(resources, IDS_DOWNLOADING), GetDesktopWindow(), url,
                                   resources, IDA_DOWNLOADING);
 }
 
-HRESULT IBindStatusCallbackImpl::DownloadBlocking(const std::wstring& url) {
+HRESULT IBindStatusCallbackImpl::Callback::DownloadBlocking(const std::wstring& url) {
     ComPtr<IStream> stream;
     const HRESULT result = URLOpenBlockingStreamW(this, url.c_str(), &stream, 0, this);
     if (cancelled_) return E_ABORT;
@@ -42,21 +65,93 @@ HRESULT IBindStatusCallbackImpl::DownloadBlocking(const std::wstring& url) {
     return stream ? LoadStream(*stream.Get()) : INET_E_DATA_NOT_AVAILABLE;
 }
 
-HRESULT IBindStatusCallbackImpl::StartDownload(const std::wstring& url) {
+HRESULT IBindStatusCallbackImpl::Callback::StartDownload(const std::wstring& url) {
     ComPtr<IMoniker> moniker;
     RETURN_IF_FAILED(CreateURLMoniker(nullptr, url.c_str(), &moniker));
     ComPtr<IBindCtx> context;
     RETURN_IF_FAILED(CreateAsyncBindCtx(0, this, nullptr, &context));
-
-    startingAsynchronously_ = true;
-    const com::ScopeExit started([this] { startingAsynchronously_ = false; });
     ComPtr<IStream> unused;  // the callbacks get it too
     RETURN_IF_FAILED(moniker->BindToStorage(context.Get(), nullptr, IID_PPV_ARGS(&unused)));
     return MK_S_ASYNCHRONOUS;
 }
 
-HRESULT IBindStatusCallbackImpl::LoadStream(IStream& stream) noexcept {
+HRESULT IBindStatusCallbackImpl::Callback::LoadStream(IStream& stream) noexcept {
     progress_.StopProgressDialog();
+    return owner_.LoadStream(stream);
+}
+
+HRESULT IBindStatusCallbackImpl::Callback::ReportProgress(ULONG received) noexcept {
+    if (!progress_.IsShown() || progress_.UpdateProgress(received, expectedSize_)) return S_OK;
+
+    cancelled_ = true;
+    // A callback's E_ABORT alone does not end every binding.
+    if (const ComPtr<IBinding> binding = binding_) binding->Abort();
+    return E_ABORT;
+}
+
+STDMETHODIMP IBindStatusCallbackImpl::Callback::OnStartBinding(DWORD, IBinding* binding) {
+    binding_ = binding;
+    return S_OK;
+}
+
+STDMETHODIMP IBindStatusCallbackImpl::Callback::OnProgress(ULONG progress, ULONG progressMax, ULONG,
+                                                           LPCWSTR) {
+    expectedSize_ = progressMax;
+    return ReportProgress(progress);
+}
+
+STDMETHODIMP IBindStatusCallbackImpl::Callback::OnStopBinding(HRESULT result, LPCWSTR) {
+    progress_.StopProgressDialog();
+    binding_ = nullptr;
+
+    // Data that is all there at once may never be announced as the last. Nobody is left to tell of a failure.
+    ComPtr<IStream> stream;
+    stream.Swap(arriving_);
+    if (stream && result == S_OK && !cancelled_) LoadStream(*stream.Get());
+    return S_OK;
+}
+
+STDMETHODIMP IBindStatusCallbackImpl::Callback::GetBindInfo(DWORD* flags, BINDINFO*) {
+    if (!flags) return E_POINTER;
+    *flags = BINDF_GETNEWESTVERSION | BINDF_PRAGMA_NO_CACHE;
+    if (asynchronous_) *flags |= BINDF_ASYNCHRONOUS;
+    return S_OK;
+}
+
+// The stream's size tells nothing: it may be that of the whole file when only the start has come.
+STDMETHODIMP IBindStatusCallbackImpl::Callback::OnDataAvailable(DWORD notification, DWORD size, FORMATETC*,
+                                                                STGMEDIUM* medium) {
+    if (cancelled_) return E_ABORT;
+    RETURN_IF_FAILED(ReportProgress(size));
+    if (!medium || medium->tymed != TYMED_ISTREAM || !medium->pstm) return S_OK;
+
+    const bool complete = notification & BSCF_LASTDATANOTIFICATION;
+    arriving_ = complete ? nullptr : medium->pstm;
+    return complete ? LoadStream(*medium->pstm) : S_OK;
+}
+
+// Its own callback must not hold the object, which would then never go.
+IBindStatusCallbackImpl::IBindStatusCallbackImpl() : own_(com::Make<Callback>(*this, false, nullptr)) {}
+
+IBindStatusCallbackImpl::~IBindStatusCallbackImpl() = default;
+
+HRESULT IBindStatusCallbackImpl::Download(std::wstring_view url, DownloadOptions options,
+                                          const std::function<HRESULT()>& loadFile) noexcept {
+    return com::Guard([&] {
+        if (url.empty()) return E_INVALIDARG;
+        const std::wstring text(url);
+        if (!PathIsURLW(text.c_str())) return PathFileExistsW(text.c_str()) ? loadFile() : INET_E_INVALID_URL;
+
+        const auto callback = com::Make<Callback>(*this, options.asynchronous, this);
+        if (options.showProgress) callback->ShowProgress(text);
+        const HRESULT result =
+            options.asynchronous ? callback->StartDownload(text) : callback->DownloadBlocking(text);
+        if (result != MK_S_ASYNCHRONOUS) callback->StopProgress();
+        return result;
+    });
+}
+
+HRESULT IBindStatusCallbackImpl::LoadStream(IStream& stream) noexcept {
     RETURN_IF_FAILED(CheckCompoundFileLength(&stream));
     RETURN_IF_FAILED(stream.Seek({}, STREAM_SEEK_SET, nullptr));
     CGlobalStorage block;
@@ -69,53 +164,26 @@ HRESULT IBindStatusCallbackImpl::LoadStream(IStream& stream) noexcept {
     return com::Guard([&] { return LoadDownload(storage.Get()); });
 }
 
-HRESULT IBindStatusCallbackImpl::ReportProgress(ULONG received) noexcept {
-    if (!progress_.IsShown() || progress_.UpdateProgress(received, expectedSize_)) return S_OK;
-
-    cancelled_ = true;
-    // A callback's E_ABORT alone does not end every binding.
-    if (const ComPtr<IBinding> binding = binding_) binding->Abort();
-    return E_ABORT;
+STDMETHODIMP IBindStatusCallbackImpl::OnStartBinding(DWORD reserved, IBinding* binding) {
+    return own_->OnStartBinding(reserved, binding);
 }
 
-STDMETHODIMP IBindStatusCallbackImpl::OnStartBinding(DWORD, IBinding* binding) {
-    binding_ = binding;
-    return S_OK;
+STDMETHODIMP IBindStatusCallbackImpl::OnProgress(ULONG progress, ULONG progressMax, ULONG status,
+                                                 LPCWSTR text) {
+    return own_->OnProgress(progress, progressMax, status, text);
 }
 
-STDMETHODIMP IBindStatusCallbackImpl::OnProgress(ULONG progress, ULONG progressMax, ULONG, LPCWSTR) {
-    expectedSize_ = progressMax;
-    return ReportProgress(progress);
+STDMETHODIMP IBindStatusCallbackImpl::OnStopBinding(HRESULT result, LPCWSTR error) {
+    return own_->OnStopBinding(result, error);
 }
 
-STDMETHODIMP IBindStatusCallbackImpl::OnStopBinding(HRESULT result, LPCWSTR) {
-    progress_.StopProgressDialog();
-    binding_ = nullptr;
-
-    // Data that is all there at once may never be announced as the last. Nobody is left to tell of a failure.
-    ComPtr<IStream> stream;
-    stream.Swap(arriving_);
-    if (stream && result == S_OK && !cancelled_) LoadStream(*stream.Get());
-    return S_OK;
+STDMETHODIMP IBindStatusCallbackImpl::GetBindInfo(DWORD* flags, BINDINFO* info) {
+    return own_->GetBindInfo(flags, info);
 }
 
-STDMETHODIMP IBindStatusCallbackImpl::GetBindInfo(DWORD* flags, BINDINFO*) {
-    if (!flags) return E_POINTER;
-    *flags = BINDF_GETNEWESTVERSION | BINDF_PRAGMA_NO_CACHE;
-    if (startingAsynchronously_) *flags |= BINDF_ASYNCHRONOUS;
-    return S_OK;
-}
-
-// The stream's size tells nothing: it may be that of the whole file when only the start has come.
-STDMETHODIMP IBindStatusCallbackImpl::OnDataAvailable(DWORD notification, DWORD size, FORMATETC*,
+STDMETHODIMP IBindStatusCallbackImpl::OnDataAvailable(DWORD notification, DWORD size, FORMATETC* format,
                                                       STGMEDIUM* medium) {
-    if (cancelled_) return E_ABORT;
-    RETURN_IF_FAILED(ReportProgress(size));
-    if (!medium || medium->tymed != TYMED_ISTREAM || !medium->pstm) return S_OK;
-
-    const bool complete = notification & BSCF_LASTDATANOTIFICATION;
-    arriving_ = complete ? nullptr : medium->pstm;
-    return complete ? LoadStream(*medium->pstm) : S_OK;
+    return own_->OnDataAvailable(notification, size, format, medium);
 }
 
 }  // namespace vantrel

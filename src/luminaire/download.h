@@ -14,17 +14,22 @@
 
 namespace vantrel {
 
-// The part of an object that downloads what it loads. The object is its own bind-status callback, so a
-// download that is under way keeps it alive.
+// The part of an object that downloads what it loads. Each download has a bind-status callback of its own,
+// with its own dialog, binding, cancel and data, so that downloads may overlap; it holds the object until the
+// binding lets it go.
+//
+// The object answers IBindStatusCallback as well: a binding that another starts with it loads into it, as a
+// download without a dialog would.
 class IBindStatusCallbackImpl : public com::Implements<IBindStatusCallback> {
 public:
-    STDMETHODIMP OnStartBinding(DWORD, IBinding* binding) override;
+    STDMETHODIMP OnStartBinding(DWORD reserved, IBinding* binding) override;
     STDMETHODIMP GetPriority(LONG*) override { return E_NOTIMPL; }
     STDMETHODIMP OnLowResource(DWORD) override { return E_NOTIMPL; }
-    STDMETHODIMP OnProgress(ULONG progress, ULONG progressMax, ULONG, LPCWSTR) override;
-    STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override;
-    STDMETHODIMP GetBindInfo(DWORD* flags, BINDINFO*) override;
-    STDMETHODIMP OnDataAvailable(DWORD notification, DWORD size, FORMATETC*, STGMEDIUM* medium) override;
+    STDMETHODIMP OnProgress(ULONG progress, ULONG progressMax, ULONG status, LPCWSTR text) override;
+    STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR error) override;
+    STDMETHODIMP GetBindInfo(DWORD* flags, BINDINFO* info) override;
+    STDMETHODIMP OnDataAvailable(DWORD notification, DWORD size, FORMATETC* format,
+                                 STGMEDIUM* medium) override;
     STDMETHODIMP OnObjectAvailable(REFIID, IUnknown*) override { return E_NOTIMPL; }
 
 protected:
@@ -33,7 +38,8 @@ protected:
         bool showProgress = false;
     };
 
-    ~IBindStatusCallbackImpl() = default;
+    IBindStatusCallbackImpl();
+    ~IBindStatusCallbackImpl();
 
     // Fetches the URL and passes it to LoadDownload; E_ABORT when the user cancels. An asynchronous download
     // gives MK_S_ASYNCHRONOUS, and is loaded from the thread's message loop once all of it has come.
@@ -46,22 +52,12 @@ protected:
     virtual HRESULT LoadDownload(IStorage* storage) = 0;
 
 private:
-    void ShowProgress(const std::wstring& url);
-    HRESULT DownloadBlocking(const std::wstring& url);
-    HRESULT StartDownload(const std::wstring& url);
+    class Callback;
+
     HRESULT LoadStream(IStream& stream) noexcept;
 
-    // E_ABORT when the user has cancelled.
-    HRESULT ReportProgress(ULONG received) noexcept;
-
-    // Downloads may overlap. These are those of the latest, until any of them ends.
-    ProgressDialog progress_;
-    ComPtr<IBinding> binding_;
-    ComPtr<IStream> arriving_;  // what has come so far, and has not been loaded
-
-    ULONG expectedSize_ = 0;  // 0 when the server has not told
-    bool cancelled_ = false;
-    bool startingAsynchronously_ = false;
+    // That of the bindings that others start.
+    const ComPtr<Callback> own_;
 };
 
 }  // namespace vantrel

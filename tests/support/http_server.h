@@ -21,6 +21,7 @@ public:
     // Announces the whole body and sends its start. The rest waits for Release.
     std::wstring ServeHeldBack(std::string body, size_t start);
     bool IsHoldingBack() const noexcept { return holding_ > 0; }
+    int HoldingBack() const noexcept { return holding_; }
     void Release();
 
     // Announces the whole body, sends its start and hangs up.

@@ -11,8 +11,16 @@ namespace {
 
 constexpr size_t kStart = 16 * 1024;
 
+constexpr wchar_t kProgressTitle[] = L"Downloading luminaire data";
+
 HWND ProgressWindow() {
-    return FindWindowW(nullptr, L"Downloading luminaire data");
+    return FindWindowW(nullptr, kProgressTitle);
+}
+
+int ProgressWindows() {
+    int count = 0;
+    for (HWND window = nullptr; (window = FindWindowExW(nullptr, window, nullptr, kProgressTitle));) ++count;
+    return count;
 }
 
 // A download that is under way holds references to its helper.
@@ -139,6 +147,34 @@ TEST_F(Download, TheEndOfOneDoesNotLoadTheStartOfAnother) {
     ASSERT_OK(helper->LoadURL(B(server_.Serve(ReadWholeFile(path_))), FALSE, FALSE));
     EXPECT_EQ(Summary(helper), kFilled);
 
+    server_.Release();
+    EXPECT_TRUE(HasEnded(helper));
+    EXPECT_EQ(Summary(helper), kDownloaded);
+}
+
+TEST_F(Download, OverlappingOnesKeepADialogEach) {
+    const Helper helper = FilledHelper();
+    ASSERT_OK(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), TRUE, TRUE));
+    ASSERT_TRUE(WaitUntil([&] { return server_.IsHoldingBack() && ProgressWindows() == 1; }));
+
+    ASSERT_OK(NewHelper()->SaveFile(B(path_)));
+    ASSERT_OK(helper->LoadURL(B(server_.Serve(ReadWholeFile(path_))), TRUE, TRUE));
+    ASSERT_TRUE(WaitUntil([&] { return Summary(helper) == L"|||"; }));
+    EXPECT_TRUE(WaitUntil([] { return ProgressWindows() == 1; }));  // the first one's, which goes on
+
+    server_.Release();
+    EXPECT_TRUE(HasEnded(helper));
+    EXPECT_EQ(Summary(helper), kDownloaded);
+}
+
+TEST_F(Download, CancellingOneOfTwoLeavesTheOther) {
+    const Helper helper = FilledHelper();
+    for (int started = 1; started <= 2; ++started) {
+        ASSERT_OK(helper->LoadURL(B(server_.ServeHeldBack(bytes_, kStart)), TRUE, TRUE));
+        ASSERT_TRUE(
+            WaitUntil([&] { return server_.HoldingBack() == started && ProgressWindows() == started; }));
+    }
+    SendMessageW(ProgressWindow(), WM_COMMAND, IDCANCEL, 0);
     server_.Release();
     EXPECT_TRUE(HasEnded(helper));
     EXPECT_EQ(Summary(helper), kDownloaded);
