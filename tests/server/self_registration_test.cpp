@@ -1,5 +1,12 @@
+#include <cstring>
 #include <span>
+#include <stdexcept>
+#include <utility>
 
+#include <fmt/xchar.h>
+
+#include "com/handle.h"
+#include "com/module.h"
 #include "com/scope_exit.h"
 #include "com/text.h"
 #include "idl/vantrel.h"
@@ -40,6 +47,53 @@ std::wstring Text(const std::wstring& path, const wchar_t* name = nullptr) {
 bool Exists(const std::wstring& path) {
     return KeyExists(HKEY_CLASSES_ROOT, path);
 }
+
+// Points a module's import of a function at another, and back when it goes.
+class ImportReplacement {
+public:
+    ImportReplacement(HMODULE module, const char* dll, const char* function, void* replacement) {
+        const auto base = reinterpret_cast<BYTE*>(module);
+        const auto headers =
+            reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports =
+            headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        for (auto from = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+             from->Name; ++from) {
+            if (_stricmp(reinterpret_cast<char*>(base + from->Name), dll) != 0) continue;
+            auto name = reinterpret_cast<IMAGE_THUNK_DATA*>(base + from->OriginalFirstThunk);
+            auto address = reinterpret_cast<IMAGE_THUNK_DATA*>(base + from->FirstThunk);
+            for (; name->u1.AddressOfData; ++name, ++address) {
+                if (IMAGE_SNAP_BY_ORDINAL(name->u1.Ordinal)) continue;
+                const auto byName = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + name->u1.AddressOfData);
+                if (std::strcmp(reinterpret_cast<char*>(byName->Name), function) == 0) {
+                    slot_ = reinterpret_cast<void**>(&address->u1.Function);
+                }
+            }
+        }
+        if (!slot_) throw std::runtime_error("no such import");
+        original_ = Exchange(replacement);
+    }
+    ImportReplacement(const ImportReplacement&) = delete;
+    ImportReplacement& operator=(const ImportReplacement&) = delete;
+    ~ImportReplacement() { Exchange(original_); }
+
+    void* Original() const noexcept { return original_; }
+
+private:
+    void* Exchange(void* function) const {
+        DWORD protection = 0;
+        if (!VirtualProtect(slot_, sizeof *slot_, PAGE_READWRITE, &protection))
+            throw std::runtime_error("locked");
+        void* const before = std::exchange(*slot_, function);
+        VirtualProtect(slot_, sizeof *slot_, protection, &protection);
+        return before;
+    }
+
+    void** slot_ = nullptr;
+    void* original_ = nullptr;
+};
+
+const std::wstring kLibraryKey = L"TypeLib\\" + com::GuidText(LIBID_VANTRELLib) + L"\\";
 
 DWORD Register(const std::wstring& dll) {
     return Process({L"regsvr32", L"/s", dll}).WaitForExitCode();
@@ -85,7 +139,7 @@ TEST(SelfRegistration, Regsvr32WritesTheKeysForACopyOfTheDllAndTakesThemAway) {
     const ScratchFolder folder;
     const std::wstring dll =
         folder.Write(L"Ann's lights\\KVXVantrel.dll", ReadWholeFile(BinaryPath(L"KVXVantrel.dll")));
-    const std::wstring library = L"TypeLib\\" + com::GuidText(LIBID_VANTRELLib) + L"\\";
+    const std::wstring& library = kLibraryKey;
     const std::wstring current = L"1.10";  // 1.16: the registry counts in hexadecimal
 
     ASSERT_EQ(Register(dll), 0u);
@@ -105,6 +159,30 @@ TEST(SelfRegistration, Regsvr32WritesTheKeysForACopyOfTheDllAndTakesThemAway) {
             << registered.progId;
     }
     for (const std::wstring& version : versions) EXPECT_FALSE(Exists(library + version)) << version;
+}
+
+// The platform's own, while the DLL's import points at the one below.
+HRESULT(STDAPICALLTYPE* platformUnregister)(REFGUID, WORD, WORD, LCID, SYSKIND) = nullptr;
+
+// Windows answers TYPE_E_REGISTRYACCESS for a library that is not registered, where Wine says E_INVALIDARG.
+HRESULT STDAPICALLTYPE UnregisterAsWindowsDoes(REFGUID library, WORD major, WORD minor, LCID locale,
+                                               SYSKIND kind) {
+    if (!Exists(kLibraryKey + fmt::format(L"{:x}.{:x}", major, minor))) return TYPE_E_REGISTRYACCESS;
+    return platformUnregister(library, major, minor, locale, kind);
+}
+
+TEST(SelfRegistration, UnregisteringTwiceSucceedsAsOnWindows) {
+    const com::ScopeExit restore([] { EXPECT_EQ(Register(BinaryPath(L"KVXVantrel.dll")), 0u); });
+    const com::Library dll(LoadLibraryW(BinaryPath(L"KVXVantrel.dll").c_str()));
+    const auto unregister = com::FindExport<HRESULT STDAPICALLTYPE()>(dll.Get(), "DllUnregisterServer");
+    const ImportReplacement asWindows(dll.Get(), "OLEAUT32.dll", "UnRegisterTypeLib",
+                                      reinterpret_cast<void*>(&UnregisterAsWindowsDoes));
+    platformUnregister = reinterpret_cast<decltype(platformUnregister)>(asWindows.Original());
+
+    ASSERT_OK(unregister());
+    EXPECT_FALSE(Exists(kLibraryKey + L"1.10"));  // so the second time, it is not registered
+    EXPECT_FALSE(Exists(L"CLSID\\" + com::GuidText(CLSID_Database)));
+    EXPECT_OK(unregister());
 }
 
 }  // namespace
