@@ -79,7 +79,7 @@ void ReadWithBareCalls(const Catalogue& catalogue) {
 }
 
 BENCHMARK(ReadStoredImage) {
-    const RegisteredManufacturer maker(L"Brellmark");
+    const RegisteredManufacturer maker(L"Corvella");
     const Catalogue catalogue(Catalogue::Kind::kImage, maker.DatabasePath());
     FillWithImages(catalogue, 100, MakeFullProduct());
     Compare("Read a stored image", {.limit = 1.5}, Reading(maker), [&] { ReadWithBareCalls(catalogue); });
@@ -88,7 +88,7 @@ BENCHMARK(ReadStoredImage) {
 BENCHMARK(ReadFromLargeCatalogue) {
     for (const auto kind : {Catalogue::Kind::kImage, Catalogue::Kind::kRelational}) {
         const bool images = kind == Catalogue::Kind::kImage;
-        const RegisteredManufacturer large(L"Brellmark"), small(L"Lumora");
+        const RegisteredManufacturer large(L"Corvella"), small(L"Lumora");
         for (const auto& [maker, count] : {std::pair{&large, 10'000}, std::pair{&small, 100}}) {
             const Catalogue catalogue(kind, maker->DatabasePath());
             images ? FillWithImages(catalogue, count, MakePlainProduct()) : FillWithRows(catalogue, count);

@@ -17,7 +17,7 @@
 namespace vantrel::test {
 namespace {
 
-constexpr wchar_t kMaker[] = L"Brellmark";
+constexpr wchar_t kMaker[] = L"Corvella";
 constexpr long kEnglish = 2057, kAnyCountry = 0;
 constexpr long kPunto = 1160, kLinea = 2120, kHalla = 3250, kStrada = 4048;
 constexpr long kSpring = 20260302, kAutumn = 20260914;
@@ -67,6 +67,7 @@ private:
     void Store(const std::wstring& file, long articleId, std::wstring_view family, long edition) const {
         const auto product = As<IProductModelDb>(
             Get(creator_, &IULDCreator::CreateFromFile, B(SourcePath(L"examples/photometry/" + file))));
+        Require(product->put_Manufacturer(B(kMaker)));
         Require(product->put_ArticleID(articleId));
         Require(product->put_Family(kEnglish, B(family)));
         Require(product->put_TimeStamp(edition));

@@ -34,7 +34,7 @@ public:
     void Restore();
 
 private:
-    RegisteredManufacturer maker_{L"Brellmark"};
+    RegisteredManufacturer maker_{L"Corvella"};
     Catalogue catalogue_{Catalogue::Kind::kRelational, maker_.DatabasePath()};
     std::string catalogueBytes_;
     ManufacturerPackages packages_;

@@ -32,7 +32,7 @@ protected:
     }
 
     const RegisteredManufacturer supplier_{L"Lumora"};
-    const RegisteredManufacturer maker_{L"Brellmark"};
+    const RegisteredManufacturer maker_{L"Corvella"};
     const Catalogue source_{Catalogue::Kind::kImage, supplier_.DatabasePath()};
     const Catalogue target_{Catalogue::Kind::kRelational, maker_.DatabasePath()};
     const ComPtr<IDatabaseHelper> helper_ = As<IDatabaseHelper>(creator_);

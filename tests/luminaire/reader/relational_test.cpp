@@ -62,7 +62,7 @@ protected:
         for (const wchar_t* query : kVersionedQueries) catalogue_.DropVersionsAbove(query, version);
     }
 
-    const RegisteredManufacturer maker_{L"Brellmark"};
+    const RegisteredManufacturer maker_{L"Corvella"};
     const Catalogue catalogue_{Catalogue::Kind::kRelational, maker_.DatabasePath()};
     const ComPtr<IULDCreator4> creator_ = Create<IULDCreator4>(CLSID_ULDCreator);
     ComPtr<IDispatch> product_;

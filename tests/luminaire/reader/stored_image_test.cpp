@@ -32,7 +32,7 @@ protected:
         return creator_->CreateFromDatabase(B(maker_.Name()), articleId, 2057, country, &product_);
     }
 
-    const RegisteredManufacturer maker_{L"Brellmark"};
+    const RegisteredManufacturer maker_{L"Corvella"};
     const Catalogue catalogue_{Catalogue::Kind::kImage, maker_.DatabasePath()};
     const ComPtr<IULDCreator4> creator_ = Create<IULDCreator4>(CLSID_ULDCreator);
     ComPtr<IDispatch> product_;

@@ -171,28 +171,28 @@ TEST_F(CatalogueUpdate, AManufacturerIsKnownByItsOtherNames) {
 }
 
 TEST_F(CatalogueUpdate, ChosenArticlesTravelWithTheirFilesToARegisteredCatalogue) {
-    const RegisteredManufacturer maker(L"Brellmark");
+    const RegisteredManufacturer maker(L"Corvella");
     const Catalogue registered(Catalogue::Kind::kRelational, maker.DatabasePath());
     const Catalogue source(Catalogue::Kind::kRelational);
     source.DropLdcData();  // so that the photometry lies in its folder alone
     const ScratchFolder photometry, pictures, models;
     const B ldc(photometry.Path()), picture(pictures.Path()), m3d(models.Path());
 
-    for (const ProductOptions& options : {ProductOptions{.articleId = 1}, {L"Lumora", 2, 100, 1}}) {
+    for (const ProductOptions& options : {ProductOptions{L"Corvella", 1}, {L"Lumora", 2, 100, 1}}) {
         const Helper filler = NewHelper();
         ASSERT_OK(filler->AddProduct(MakeFullProduct(options).Get()));
         ASSERT_OK(filler->AddSLDOperation(options.articleId, SLDOP_ADD_ALWAYS));
-        ASSERT_OK(filler->UpdatePlugInDatabase(B(L"Brellmark"), B(source.Path()), ldc, picture, m3d));
+        ASSERT_OK(filler->UpdatePlugInDatabase(B(maker.Name()), B(source.Path()), ldc, picture, m3d));
     }
 
     // The catalogue lacks 3, and 2 is another manufacturer's.
     const Helper helper = NewHelper();
     ASSERT_OK(helper->CreateFromDatabase(ArticleIds({3, 1, 2}), B(source.Path()), ldc, picture, m3d));
-    ASSERT_EQ(Summary(helper), L"BRELLMARK||1@100 |1:1 ");
+    ASSERT_EQ(Summary(helper), L"CORVELLA||1@100 |1:1 ");
 
     EXPECT_HR(helper->UpdatePlugIn(B(L"Lumora")), E_FAIL);
     registered.SetReadOnly(true);
-    ASSERT_OK(helper->UpdatePlugIn(B(L"brellmark")));
+    ASSERT_OK(helper->UpdatePlugIn(B(L"corvella")));
     EXPECT_THAT(Statuses(helper), ElementsAre(SLDOPSTAT_SUCCESS_ADDED));
     EXPECT_THAT(Articles(registered), ElementsAre(L"1|100"));
 
@@ -225,11 +225,16 @@ TEST_F(CatalogueUpdate, WhatCannotStartIsReturnedAndChangesNothing) {
     EXPECT_HR(helper->CreateFromDatabase(com::Variant(1), good, none, none, none), DISP_E_BADVARTYPE);
     EXPECT_HR(helper->CreateFromDatabase(ArticleIds({1}), missing, none, none, none), kNotFound);
     EXPECT_HR(helper->UpdatePlugIn(none), E_INVALIDARG);
-    EXPECT_TRUE(FAILED(helper->UpdatePlugIn(maker)));  // not registered
     EXPECT_HR(helper->UpdatePlugInDatabase(none, good, none, none, none), E_INVALIDARG);
     EXPECT_HR(helper->UpdatePlugInDatabase(maker, missing, none, none, none), kNotFound);
     EXPECT_EQ(Summary(helper), kFilled);
     EXPECT_THAT(Statuses(helper), testing::Each(SLDOPSTAT_UNDEF));
+
+    const Helper unregistered = NewHelper();
+    ASSERT_OK(unregistered->AddProduct(MakePlainProduct({L"Unregistered", 7}).Get()));
+    ASSERT_OK(unregistered->AddSLDOperation(7, SLDOP_ADD_ALWAYS));
+    EXPECT_TRUE(FAILED(unregistered->UpdatePlugIn(B(L"Unregistered"))));
+    EXPECT_THAT(Statuses(unregistered), testing::Each(SLDOPSTAT_UNDEF));
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
         return Describe(product);
     }
 
-    const RegisteredManufacturer maker_{L"Brellmark"};
+    const RegisteredManufacturer maker_{L"Corvella"};
     const ComPtr<IULDCreator4> creator_ = Create<IULDCreator4>(CLSID_ULDCreator);
 };
 
@@ -180,7 +180,7 @@ TEST_F(WriterThroughCreator, NeedsAProductAndACatalogue) {
     EXPECT_EQ(status, 4);
 
     ASSERT_OK(creator_->put_Product(MakePlainProduct().Get()));
-    for (const wchar_t* name : {L"Brellmark", L"Nobody at all", L""}) {
+    for (const std::wstring& name : {maker_.Name(), std::wstring(L"Nobody at all"), std::wstring()}) {
         status = 0;
         EXPECT_TRUE(FAILED(creator_->SaveToDatabase(B(name), kGerman, 0, &status))) << name;
         EXPECT_EQ(status, 4);
