@@ -78,6 +78,11 @@ std::wstring HttpServer::MissingUrl() const {
     return fmt::format(L"http://127.0.0.1:{}/missing", port_);
 }
 
+std::vector<std::string> HttpServer::Requests() {
+    const std::scoped_lock lock(mutex_);
+    return requests_;
+}
+
 std::wstring HttpServer::Add(Page page) {
     const std::scoped_lock lock(mutex_);
     pages_.push_back(std::move(page));
@@ -109,14 +114,16 @@ void HttpServer::Answer(const Socket& client) {
     const size_t number = std::strtoul(request.c_str() + request.find('/') + 1, nullptr, 10);
 
     std::unique_lock lock(mutex_);
+    requests_.push_back(request);
     const bool found = number >= 1 && number <= pages_.size();
     const Page page = found ? pages_[number - 1] : Page{"Not found", 9};
     lock.unlock();
 
-    client.Send(
-        fmt::format("HTTP/1.1 {}\r\nContent-Type: application/octet-stream\r\nContent-Length: "
-                    "{}\r\nConnection: close\r\n\r\n{}",
-                    found ? "200 OK" : "404 Not Found", page.body.size(), page.body.substr(0, page.start)));
+    client.Send(fmt::format(
+        "HTTP/1.1 {}\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\n"
+        "Cache-Control: max-age=3600\r\nLast-Modified: Mon, 02 Mar 2026 08:00:00 GMT\r\n"
+        "ETag: \"{}\"\r\nConnection: close\r\n\r\n{}",
+        found ? "200 OK" : "404 Not Found", page.body.size(), number, page.body.substr(0, page.start)));
     if (page.brokenOff || page.start >= page.body.size()) return;
 
     ++holding_;

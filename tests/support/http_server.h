@@ -10,7 +10,8 @@
 
 namespace vantrel::test {
 
-// A web server on the loopback interface, with threads of its own. Each Serve returns a new URL.
+// A web server on the loopback interface, with threads of its own. Each Serve returns a new URL. Like a plain
+// file on a real server, each page may be kept in a cache for an hour.
 class HttpServer {
 public:
     HttpServer();
@@ -29,6 +30,9 @@ public:
 
     // Answered with 404.
     std::wstring MissingUrl() const;
+
+    // The head of each request that came, from its request line to the empty line, in the order they came.
+    std::vector<std::string> Requests();
 
 private:
     class Socket;
@@ -51,6 +55,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Page> pages_;
+    std::vector<std::string> requests_;
     bool released_ = false;
 
     std::jthread acceptor_;
