@@ -10,9 +10,16 @@
 #include "storage/global_storage.h"
 
 namespace vantrel {
+namespace {
+
+// Those of every binding: the newest version, past any cache.
+constexpr DWORD kBindFlags = BINDF_GETNEWESTVERSION | BINDF_PRAGMA_NO_CACHE;
+
+}  // namespace
 
 // One binding: its dialog, whether the user cancelled it, and what has come of it so far.
-class IBindStatusCallbackImpl::Callback final : public com::Object<Callback, IBindStatusCallback> {
+class IBindStatusCallbackImpl::Callback final
+    : public com::Object<Callback, IBindStatusCallback, IHttpNegotiate> {
 public:
     // `holder` is kept until the callback goes: whatever the binding holds stays alive.
     Callback(IBindStatusCallbackImpl& owner, bool asynchronous, IUnknown* holder) noexcept
@@ -31,6 +38,9 @@ public:
     STDMETHODIMP GetBindInfo(DWORD* flags, BINDINFO*) override;
     STDMETHODIMP OnDataAvailable(DWORD notification, DWORD size, FORMATETC*, STGMEDIUM* medium) override;
     STDMETHODIMP OnObjectAvailable(REFIID, IUnknown*) override { return E_NOTIMPL; }
+
+    STDMETHODIMP BeginningTransaction(LPCWSTR, LPCWSTR, DWORD, LPWSTR* additionalHeaders) override;
+    STDMETHODIMP OnResponse(DWORD, LPCWSTR, LPCWSTR, LPWSTR* additionalHeaders) override;
 
 private:
     HRESULT LoadStream(IStream& stream) noexcept;
@@ -59,7 +69,7 @@ void IBindStatusCallbackImpl::Callback::ShowProgress(const std::wstring& url) {
 
 HRESULT IBindStatusCallbackImpl::Callback::DownloadBlocking(const std::wstring& url) {
     ComPtr<IStream> stream;
-    const HRESULT result = URLOpenBlockingStreamW(this, url.c_str(), &stream, 0, this);
+    const HRESULT result = URLOpenBlockingStreamW(Identity(), url.c_str(), &stream, 0, this);
     if (cancelled_) return E_ABORT;
     RETURN_IF_FAILED(result);
     return stream ? LoadStream(*stream.Get()) : INET_E_DATA_NOT_AVAILABLE;
@@ -113,8 +123,23 @@ STDMETHODIMP IBindStatusCallbackImpl::Callback::OnStopBinding(HRESULT result, LP
 
 STDMETHODIMP IBindStatusCallbackImpl::Callback::GetBindInfo(DWORD* flags, BINDINFO*) {
     if (!flags) return E_POINTER;
-    *flags = BINDF_GETNEWESTVERSION | BINDF_PRAGMA_NO_CACHE;
+    *flags = kBindFlags;
     if (asynchronous_) *flags |= BINDF_ASYNCHRONOUS;
+    return S_OK;
+}
+
+// Wine's HTTP binding, unlike that of Windows, does not send the flag as its header, so it is asked for here
+// as well. Where the binding sends it too, the request says the same twice.
+STDMETHODIMP IBindStatusCallbackImpl::Callback::BeginningTransaction(LPCWSTR, LPCWSTR, DWORD,
+                                                                     LPWSTR* additionalHeaders) {
+    if (!additionalHeaders) return E_POINTER;
+    *additionalHeaders = nullptr;
+    return kBindFlags & BINDF_PRAGMA_NO_CACHE ? SHStrDupW(L"Pragma: no-cache\r\n", additionalHeaders) : S_OK;
+}
+
+STDMETHODIMP IBindStatusCallbackImpl::Callback::OnResponse(DWORD, LPCWSTR, LPCWSTR,
+                                                           LPWSTR* additionalHeaders) {
+    if (additionalHeaders) *additionalHeaders = nullptr;
     return S_OK;
 }
 

@@ -85,6 +85,32 @@ TEST_F(Download, LoadsAUrlOrALocalFile) {
 }
 
 // A file without a description adds to the operations held, so a second load would show.
+// The server lets caches keep the page for an hour, yet each download fetches it anew, and an asynchronous
+// one asks every cache on the way to do the same. So would a blocking one on Windows, whose binding sends the
+// flag as its header; Wine's sends nothing of it and asks the callback for no headers.
+TEST_F(Download, FetchesTheNewestVersionPastAnyCache) {
+    const std::wstring url = server_.Serve(bytes_);
+    const bool asynchronous[] = {false, true, false};
+    for (const bool each : asynchronous) {
+        const Helper helper = FilledHelper();
+        ASSERT_OK(helper->LoadURL(B(url), each, FALSE));
+        ASSERT_TRUE(HasEnded(helper));
+        ASSERT_EQ(Summary(helper), kDownloaded);
+    }
+    const std::vector<std::string> requests = server_.Requests();
+    ASSERT_EQ(requests.size(), std::size(asynchronous));
+    for (size_t at = 0; at < requests.size(); ++at) {
+        SCOPED_TRACE(requests[at]);
+        std::string head;
+        std::ranges::transform(requests[at], std::back_inserter(head),
+                               [](char c) { return std::tolower(c); });
+        EXPECT_THAT(head, testing::Not(testing::HasSubstr("\r\nif-")));  // no revalidation of a kept copy
+        if (asynchronous[at]) {
+            EXPECT_THAT(head, testing::HasSubstr("\r\npragma: no-cache\r\n"));
+        }
+    }
+}
+
 TEST_F(Download, AnOlderFileIsLoadedOnce) {
     {
         ComPtr<IStorage> file;
