@@ -206,6 +206,17 @@ TEST_F(Download, CancellingOneOfTwoLeavesTheOther) {
     EXPECT_EQ(Summary(helper), kDownloaded);
 }
 
+TEST_F(Download, ABindingThatAnotherStartsWithItLoadsIntoIt) {
+    const Helper helper = FilledHelper();
+    ComPtr<IMoniker> moniker;
+    ASSERT_OK(CreateURLMoniker(nullptr, server_.Serve(bytes_).c_str(), &moniker));
+    ComPtr<IBindCtx> context;
+    ASSERT_OK(CreateAsyncBindCtx(0, As<IBindStatusCallback>(helper).Get(), nullptr, &context));
+    ComPtr<IStream> unused;
+    EXPECT_TRUE(SUCCEEDED(moniker->BindToStorage(context.Get(), nullptr, IID_PPV_ARGS(&unused))));
+    EXPECT_TRUE(WaitUntil([&] { return Summary(helper) == kDownloaded; }));
+}
+
 TEST_F(Download, AFailedOneChangesNothing) {
     const std::wstring urls[] = {
         server_.MissingUrl(),
