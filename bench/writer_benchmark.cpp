@@ -56,7 +56,7 @@ const std::vector<Table> kRelationalTables = {{L"Product", {0, 3, 4}},
 class FilledCatalogue {
 public:
     FilledCatalogue(Kind kind, long articles)
-        : maker_(fmt::format(L"Brellmark {}", articles)), catalogue_(kind, maker_.DatabasePath()) {
+        : maker_(fmt::format(L"Corvella {}", articles)), catalogue_(kind, maker_.DatabasePath()) {
         // Ten thousand images of the full product would only make the file slow to fill.
         Save(kind == Kind::kImage ? test::MakePlainProduct({.articleId = 1})
                                   : test::MakeFullProduct({.articleId = 1}));
