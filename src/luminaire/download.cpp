@@ -21,7 +21,7 @@ constexpr DWORD kBindFlags = BINDF_GETNEWESTVERSION | BINDF_PRAGMA_NO_CACHE;
 class IBindStatusCallbackImpl::Callback final
     : public com::Object<Callback, IBindStatusCallback, IHttpNegotiate> {
 public:
-    // `holder` is kept until the callback goes: whatever the binding holds stays alive.
+    // The callback holds `holder`, so that the object it loads into lives as long as the binding holds it.
     Callback(IBindStatusCallbackImpl& owner, bool asynchronous, IUnknown* holder) noexcept
         : owner_(owner), holder_(holder), asynchronous_(asynchronous) {}
 
