@@ -18,12 +18,44 @@ bool HasStoredImages(CDatabaseBase& database) {
     return layout == CatalogueLayout::kStoredImage;
 }
 
+// The rows that tell who holds an article id, and in which version: "Product" in tables, the search rows in a
+// stored image. Each of the two reads walks them once.
+class ArticleRows {
+public:
+    ArticleRows(CDatabaseBase& database, bool storedImages, long articleId)
+        : rows_(database, storedImages ? kSearchDataTable : L"Product"),
+          manufacturerColumn_(storedImages ? kSearchDataManufacturer : 1L),
+          timeStampColumn_(storedImages ? kSearchDataTimeStamp : 2L) {
+        rows_.Open(Where(storedImages ? rows_.GetFieldName(kSearchDataArticleId) : L"ArticleID", articleId));
+    }
+
+    // That of the first row.
+    std::optional<std::wstring> Manufacturer() {
+        if (!rows_.NextRow()) return std::nullopt;
+        rows_.Skip(manufacturerColumn_);
+        return rows_.ReadString();
+    }
+
+    // The latest of them all. One that is not a whole number counts as 0, as in the list of a catalogue's
+    // articles that an update is made from.
+    std::optional<long> LatestTimeStamp() {
+        std::optional<long> latest;
+        while (rows_.NextRow()) {
+            rows_.Skip(timeStampColumn_);
+            const long timeStamp = rows_.ReadLong();
+            if (!latest || timeStamp > *latest) latest = timeStamp;
+        }
+        return latest;
+    }
+
+private:
+    CWriteQueryHelperBase rows_;
+    long manufacturerColumn_;
+    long timeStampColumn_;
+};
+
 std::optional<std::wstring> HolderOf(CDatabaseBase& database, bool storedImages, long articleId) {
-    CWriteQueryHelperBase rows(database, storedImages ? kSearchDataTable : L"Product");
-    const std::wstring idColumn = storedImages ? rows.GetFieldName(kSearchDataArticleId) : L"ArticleID";
-    if (!rows.Contains(Where(idColumn, articleId))) return std::nullopt;
-    rows.Skip(storedImages ? kSearchDataManufacturer : 1L);
-    return rows.ReadString();
+    return ArticleRows(database, storedImages, articleId).Manufacturer();
 }
 
 // One transaction on a catalogue, with the steps that depend on its layout. Without Commit, it is undone.
@@ -36,6 +68,10 @@ public:
 
     std::optional<std::wstring> FindHolder(long articleId) const {
         return HolderOf(context_.database, storedImages_, articleId);
+    }
+
+    std::optional<long> FindLatestVersion(long articleId) const {
+        return ArticleRows(context_.database, storedImages_, articleId).LatestTimeStamp();
     }
 
     bool IsIdHeldByAnother(IProductModel& product) const {
@@ -122,10 +158,16 @@ HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel&
         }
         const std::vector<long> older = FindVersions(context.database, L"Find_Older_ArticleID", product);
         for (const long id : older) change.Remove(id);
-        // Whatever the catalogue's query passed over (an equal time stamp, a name that it matches otherwise)
-        // is this manufacturer's article, as asked above, and would otherwise be stored twice over.
+        // Whatever the catalogue's queries passed over (an equal time stamp, a name that they match
+        // otherwise) is this manufacturer's article, as asked above. A later version stays, and what was
+        // removed above comes back, as the change is not committed. Any other gives way, as the article would
+        // otherwise be stored twice over.
         const long articleId = ValueOf(product, &IProduct::get_ArticleID);
-        const bool left = change.FindHolder(articleId).has_value();
+        const std::optional<long> left = change.FindLatestVersion(articleId);
+        if (left && *left > ValueOf(product, &IProductModel::get_TimeStamp)) {
+            status = SaveStatus::kNewerIsPresent;
+            return S_OK;
+        }
         if (left) change.Remove(articleId);
         status = change.Finish(product, left || !older.empty());
         return S_OK;

@@ -35,10 +35,10 @@ HRESULT FindArticleHolder(CDatabaseBase& database, long articleId,
                           std::optional<std::wstring>& holder) noexcept;
 
 // Stores the product in place of its older versions, unless the catalogue has a newer one. What the
-// catalogue's query for older versions passes over of this manufacturer's article gives way as well, so that
-// no article is stored twice over. A failure of the version checks or of the removal is returned. A failed
-// write gives S_OK and shows in `status` alone; so does an article id that another manufacturer's article
-// holds.
+// catalogue's version queries pass over of this manufacturer's article goes by its time stamp: when that is
+// later, nothing changes and the status tells of a newer version; else it gives way as well, so that no
+// article is stored twice over. A failure of the version checks or of the removal is returned. A failed write
+// gives S_OK and shows in `status` alone; so does an article id that another manufacturer's article holds.
 HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel& product,
                               SaveStatus& status) noexcept;
 

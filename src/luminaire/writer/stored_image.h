@@ -13,6 +13,7 @@ inline constexpr std::wstring_view kSearchDataTable = L"_SearchData";
 enum SearchDataColumn : long {
     kSearchDataImageId = 1,
     kSearchDataArticleId = 2,
+    kSearchDataTimeStamp = 4,
     kSearchDataManufacturer = 5
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/xchar.h>
 
+#include "com/text.h"
 #include "database/write_query_helper.h"
 #include "luminaire/writer/open_catalogue.h"
 #include "luminaire/writer/replaced_method.h"
@@ -79,6 +80,29 @@ TEST_P(EitherLayout, AnArticleIsNeverStoredTwiceOver) {
     EXPECT_EQ(catalogue_.Count(GetParam() == Kind::kImage ? L"ULD" : L"DataItem"), 1u);
 }
 
+// The stock version queries compare the name through LIKE, which reads "[1]" and "[a-z]" as character lists,
+// and so find no version of these.
+TEST_P(EitherLayout, AVersionThatTheQueriesPassOverGoesByItsTimeStamp) {
+    for (const wchar_t* manufacturer : {L"Lux[1]", L"Lux[a-z]"}) {
+        SCOPED_TRACE(com::ToNarrow(manufacturer));
+        OpenCatalogue catalogue(GetParam());
+        const Product stored = MakePlainProduct({manufacturer, 4711, 1000, 1});
+        const Product older = MakePlainProduct({manufacturer, 4711, 1, 2});
+        ASSERT_EQ(catalogue.Save(stored), kAdded);
+        const auto rows = catalogue.Dump();
+
+        EXPECT_EQ(catalogue.Save(older), kNewerIsPresent);
+        EXPECT_EQ(catalogue.Dump(), rows);
+        EXPECT_EQ(catalogue.Read(4711)["TimeStamp"], "1000");
+        EXPECT_EQ(catalogue.Save(stored), kReplaced);
+        EXPECT_EQ(catalogue.Dump(), rows);
+
+        catalogue.Execute(kAnyManufacturer);  // whose queries find it
+        EXPECT_EQ(catalogue.Save(older), kNewerIsPresent);
+        EXPECT_EQ(catalogue.Dump(), rows);
+    }
+}
+
 TEST(Removal, TakesTheArticlesOwnRowsAndLeavesTheSharedOnes) {
     OpenCatalogue catalogue;
     ASSERT_EQ(catalogue.Save(MakeFullProduct({.articleId = 1})), kAdded);
@@ -144,17 +168,23 @@ TEST(OlderCatalogue, TakesWhatItsShorterTablesHaveAPlaceFor) {
     EXPECT_EQ(catalogue.Save(product), kFailed);
 }
 
+// Stores the catalogue's one image a second time, as a version that is `later` than the first.
+void CopyTheImage(const OpenCatalogue& catalogue, long later) {
+    catalogue.Execute(
+        fmt::format(LR"(
+        INSERT INTO ULD SELECT ULDID + 1, Data FROM ULD;
+        INSERT INTO [_SearchData]
+        SELECT SearchDataID + 1, ULDID + 1, ArticleID, LangID, [TimeStamp] + {}, Manufacturer, ArticleNo,
+               ArticleName, OrderNo, Assortment, Family, LampName, Number1, MountingTypes, Number2
+        FROM [_SearchData])",
+                    later));
+}
+
 // Each of its images is a version of the article to the catalogue's query.
 TEST(StoredImage, TwoOlderVersionsGiveWayInOneSave) {
     OpenCatalogue catalogue(Kind::kImage);
     ASSERT_EQ(catalogue.Save(MakePlainProduct({.timeStamp = 10, .seed = 1})), kAdded);
-    catalogue.Execute(
-        LR"(
-        INSERT INTO ULD SELECT ULDID + 1, Data FROM ULD;
-        INSERT INTO [_SearchData]
-        SELECT SearchDataID + 1, ULDID + 1, ArticleID, LangID, [TimeStamp] + 10, Manufacturer, ArticleNo,
-               ArticleName, OrderNo, Assortment, Family, LampName, Number1, MountingTypes, Number2
-        FROM [_SearchData])");
+    CopyTheImage(catalogue, 10);
     {
         std::vector<long> older;
         CReadQueryHelperBase versions(catalogue.database, L"Find_Older_ArticleID",
@@ -167,6 +197,19 @@ TEST(StoredImage, TwoOlderVersionsGiveWayInOneSave) {
     EXPECT_THAT(catalogue.Rows(L"SELECT ULDID, [TimeStamp] FROM [_SearchData]"), ElementsAre(L"1|30"));
     EXPECT_EQ(catalogue.Count(L"ULD"), 1u);
     EXPECT_EQ(catalogue.Read(4711)["ArticleName[2057]"], "Downlight 3");
+}
+
+// Where the version queries pass over both images, the later decides, whichever search row comes first.
+TEST(StoredImage, TheLatestOfTheImagesThatTheQueriesPassOverStays) {
+    OpenCatalogue catalogue(Kind::kImage);
+    ASSERT_EQ(catalogue.Save(MakePlainProduct({L"Lux[1]", 4711, 10, 1})), kAdded);
+    CopyTheImage(catalogue, 990);
+    const auto rows = catalogue.Dump();
+
+    EXPECT_EQ(catalogue.Save(MakePlainProduct({L"Lux[1]", 4711, 500, 2})), kNewerIsPresent);
+    EXPECT_EQ(catalogue.Dump(), rows);
+    EXPECT_EQ(catalogue.Save(MakePlainProduct({L"Lux[1]", 4711, 1000, 3})), kReplaced);
+    EXPECT_THAT(catalogue.Rows(L"SELECT ULDID, [TimeStamp] FROM [_SearchData]"), ElementsAre(L"1|1000"));
 }
 
 TEST(Removal, FailsWithoutATableThatEveryCatalogueHas) {
