@@ -60,6 +60,19 @@ protected:
         Require(helper->AddProduct(Article(articleId, timeStamp).Get()));
         Require(helper->AddSLDOperation(articleId, type));
     }
+
+    // Applies one operation on article 5, for the catalogue's manufacturer `target`, with a product of
+    // `maker` unless that is null, and returns its status.
+    long ApplyOne(const Catalogue& catalogue, const wchar_t* maker, const wchar_t* target, long timeStamp,
+                  tagSLDOperation type) const {
+        const Helper helper = NewHelper();
+        Require(helper->Clear());
+        if (maker) Require(helper->AddProduct(MakePlainProduct({maker, 5, timeStamp}).Get()));
+        Require(helper->AddSLDOperation(5, type));
+        const B files(folder_.Path());
+        Require(helper->UpdatePlugInDatabase(B(target), B(catalogue.Path()), files, files, files));
+        return Statuses(helper).at(0);
+    }
 };
 
 class EitherLayout : public CatalogueUpdate, public testing::WithParamInterface<Catalogue::Kind> {};
@@ -134,16 +147,7 @@ TEST_P(EitherLayout, AFailedOperationLeavesItsArticleAndTheNextOneIsTried) {
 
 TEST_P(EitherLayout, AnotherManufacturersArticleUnderTheSameIdStays) {
     const Catalogue shared(GetParam());
-    const B files(folder_.Path());
-    const auto apply = [&](const wchar_t* maker, const wchar_t* target, long timeStamp,
-                           tagSLDOperation type) {
-        const Helper helper = NewHelper();
-        Require(helper->Clear());
-        if (maker) Require(helper->AddProduct(MakePlainProduct({maker, 5, timeStamp}).Get()));
-        Require(helper->AddSLDOperation(5, type));
-        Require(helper->UpdatePlugInDatabase(B(target), B(shared.Path()), files, files, files));
-        return Statuses(helper).at(0);
-    };
+    const auto apply = [&](auto... arguments) { return ApplyOne(shared, arguments...); };
     ASSERT_EQ(apply(L"Fiberstar", L"User", 10, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_ADDED);
     const auto rows = shared.Dump();
 
@@ -158,6 +162,24 @@ TEST_P(EitherLayout, AnotherManufacturersArticleUnderTheSameIdStays) {
     EXPECT_EQ(apply(L"Lumora", L"Fiberstar", 40, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
     EXPECT_EQ(apply(nullptr, L"lumora", 0, SLDOP_REMOVE), SLDOPSTAT_SUCCESS_REMOVED);
     EXPECT_THAT(Articles(shared), testing::IsEmpty());
+}
+
+// The stock version queries compare the name through LIKE, which reads "[1]" as a character list, and so find
+// no version of it.
+TEST_P(EitherLayout, OnlyANewerVersionIsAddedIfNewerWhateverTheName) {
+    const Catalogue catalogue(GetParam());
+    const auto apply = [&](long timeStamp, tagSLDOperation type) {
+        return ApplyOne(catalogue, L"Lux[1]", L"Lux[1]", timeStamp, type);
+    };
+    ASSERT_EQ(apply(1000, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_ADDED);
+    const auto rows = catalogue.Dump();
+
+    EXPECT_EQ(apply(1, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_NOT_REPLACED);
+    EXPECT_EQ(catalogue.Dump(), rows);
+    EXPECT_EQ(apply(1000, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_REPLACED);
+    EXPECT_EQ(catalogue.Dump(), rows);
+    EXPECT_EQ(apply(1, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
+    EXPECT_THAT(Articles(catalogue), ElementsAre(L"5|1"));
 }
 
 TEST_F(CatalogueUpdate, AManufacturerIsKnownByItsOtherNames) {
