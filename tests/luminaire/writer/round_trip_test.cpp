@@ -174,6 +174,32 @@ TEST_F(WriterThroughCreator, AScriptThatSavesAnArticleAgainStoresItOnce) {
     EXPECT_EQ(rowsOfTheArticle(), rows);
 }
 
+// The stock version queries compare the name through LIKE, which reads "[1]" and "[a-z]" as character lists,
+// and so find no version of these.
+TEST(WriterThroughAScript, KeepsTheNewerVersionOfAnyManufacturer) {
+    for (const wchar_t* kind : {L"relational", L"image"}) {
+        for (const wchar_t* name : {L"Lux[1]", L"Lux[a-z]"}) {
+            SCOPED_TRACE(com::ToNarrow(std::wstring(kind) + L' ' + name));
+            const RegisteredManufacturer maker(name);
+            ASSERT_EQ(Process({L"new-catalogue", kind, maker.DatabasePath()}).WaitForExitCode(), 0u);
+            const std::string output = RunVbScript(R"(
+                Set creator = CreateObject("Orrelo20.ULDCreator")
+                Set reader = CreateObject("Orrelo20.ULDCreator")
+                Set product = creator.CreateFromFile(WScript.Arguments(0))
+                product.Manufacturer = WScript.Arguments(1)
+                product.ArticleID = 1160
+                For Each timeStamp In Array(1000, 1, 1000)
+                    product.TimeStamp = timeStamp
+                    status = creator.SaveToDatabase(WScript.Arguments(1), 2057, 0)
+                    Set stored = reader.CreateFromDatabase(WScript.Arguments(1), 1160, 2057, 0)
+                    WScript.Echo status & " " & stored.TimeStamp
+                Next)",
+                                                   {SourcePath(L"examples/photometry/downlight.ldt"), name});
+            EXPECT_EQ(output, "1 1000\n3 1000\n2 1000\n");
+        }
+    }
+}
+
 TEST_F(WriterThroughCreator, NeedsAProductAndACatalogue) {
     long status = 0;
     EXPECT_HR(creator_->SaveToDatabase(B(maker_.Name()), kGerman, 0, &status), E_INVALIDARG);
