@@ -25,19 +25,29 @@ LineReader::LineReader(const std::wstring& path) : stream_(std::filesystem::path
 
 HRESULT LineReader::Read(std::optional<std::wstring>& line) {
     line.reset();
-    if (stream_.eof()) return S_OK;
+    if (!held_ && stream_.eof()) return S_OK;
     // At most one piece is read from the file, so that a line of any length takes no more memory than that.
     std::array<char, kLongestLine + 1> piece;
-    stream_.get(piece.data(), piece.size(), '\n');
-    if (stream_.bad()) return com::FromWin32(ERROR_READ_FAULT);
-    std::string_view bytes(piece.data(), stream_.gcount());
-    stream_.clear(stream_.rdstate() & std::ios::eofbit);  // an empty line is no failure
-    if (bytes.size() == kLongestLine && EndsInsideACharacter(bytes)) {
-        bytes.remove_suffix(1);  // for the next piece, which then starts with the whole character
-        stream_.unget();
+    size_t size = 0;
+    if (held_) piece[size++] = *held_;
+    if (!stream_.eof()) {
+        stream_.get(piece.data() + size, piece.size() - size, '\n');
+        if (stream_.bad()) return com::FromWin32(ERROR_READ_FAULT);
+        size += stream_.gcount();
+        stream_.clear(stream_.rdstate() & std::ios::eofbit);  // an empty line is no failure
     }
-    // A line break right after a full piece still ends that line, and brings no empty one.
-    if (!stream_.eof() && stream_.peek() == '\n') stream_.ignore();
+    held_.reset();
+    std::string_view bytes(piece.data(), size);
+    if (bytes.size() == kLongestLine && EndsInsideACharacter(bytes)) {
+        // The lead byte waits here for the next piece, which then starts with the whole character; the line
+        // goes on there even when a break follows. It is not handed back to the stream: a text stream may
+        // seek for that, which miscounts the line breaks after it and fails where the stream cannot seek.
+        held_ = bytes.back();
+        bytes.remove_suffix(1);
+    } else if (!stream_.eof() && stream_.peek() == '\n') {
+        // A line break right after a full piece still ends that line, and brings no empty one.
+        stream_.ignore();
+    }
     line = com::ToWide(bytes);
     return S_OK;
 }

@@ -25,6 +25,7 @@ public:
 
 private:
     std::ifstream stream_;
+    std::optional<char> held_;  // the lead byte that the last piece could not hold with its character
 };
 
 class LineWriter {

@@ -3,6 +3,7 @@
 #include <psapi.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "com/scope_exit.h"
 #include "com/text.h"
@@ -30,6 +31,19 @@ long ChecksumOf(const std::wstring& path) {
     return CalcCrc32(narrow.data(), narrow.size());
 }
 
+// The thread speaks Japanese, whose ANSI code page has characters of two bytes.
+class JapaneseThread {
+public:
+    JapaneseThread() {
+        EXPECT_TRUE(
+            SetThreadLocale(MAKELCID(MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), SORT_DEFAULT)));
+    }
+    ~JapaneseThread() { SetThreadLocale(before_); }
+
+private:
+    const LCID before_ = GetThreadLocale();
+};
+
 class PlugInHelper : public testing::Test {
 protected:
     long Open(const std::wstring& path, bool write = false) const {
@@ -41,7 +55,10 @@ protected:
     }
 
     std::vector<std::wstring> LinesOf(std::string_view bytes) const {
-        const long handle = Open(folder_.Write(L"lines.txt", bytes));
+        return LinesFrom(Open(folder_.Write(L"lines.txt", bytes)));
+    }
+
+    std::vector<std::wstring> LinesFrom(long handle) const {
         std::vector<std::wstring> lines;
         com::Variant line;
         while (Get(helper_, &IPlugInHelper::ReadLine, handle, &line)) lines.emplace_back(line.bstrVal);
@@ -125,16 +142,55 @@ TEST_F(PlugInHelper, ReadsALongLineOnlyAPieceAtATime) {
     ASSERT_OK(helper_->CloseFile(handle));
 }
 
-// A piece ends before the lead byte of a character that it cannot hold whole.
+// A piece ends before the lead byte of a character that it cannot hold whole. The next piece starts with that
+// character and belongs to the same line; a lead byte that ends its line or the file is a piece of its own.
 TEST_F(PlugInHelper, KeepsACharacterOfTwoBytesInOnePiece) {
-    const LCID before = GetThreadLocale();
-    const com::ScopeExit restore([&] { SetThreadLocale(before); });
-    ASSERT_TRUE(SetThreadLocale(MAKELCID(MAKELANGID(LANG_JAPANESE, SUBLANG_JAPANESE_JAPAN), SORT_DEFAULT)));
-    EXPECT_THAT(LinesOf(std::string(998, 'a') + "\x82\xA0"
-                                                "b"),
-                ElementsAre(std::wstring(998, L'a'),
-                            L"\x3042"
-                            L"b"));
+    const JapaneseThread japanese;
+    const std::string ka = "\x83\x41";
+    const std::wstring wideKa = L"\x30A2";
+    const std::wstring leadAlone = com::ToWide(ka.substr(0, 1));
+    const std::string bs(998, 'b');
+    const std::wstring wideBs(998, L'b');
+    // A long line before the character brings it to the end of what the stream takes of the file at once.
+    const std::string longLine = std::string(3094, 'a') + "\r\n";
+    const auto afterTheLongLine = [](std::vector<std::wstring> lines) {
+        const std::wstring full(999, L'a');
+        lines.insert(lines.begin(), {full, full, full, std::wstring(97, L'a')});
+        return lines;
+    };
+    const struct {
+        std::string bytes;
+        std::vector<std::wstring> lines;
+    } cases[] = {
+        {bs + ka + "b", {wideBs, wideKa + L"b"}},
+        {longLine + bs + ka + "\r\nend", afterTheLongLine({wideBs, wideKa, L"end"})},
+        {longLine + bs + ka + "end", afterTheLongLine({wideBs, wideKa + L"end"})},
+        {longLine + bs + ka[0], afterTheLongLine({wideBs, leadAlone})},
+        {bs + ka + std::string(1000, 'c'), {wideBs, wideKa + std::wstring(997, L'c'), L"ccc"}},
+        {bs + ka[0] + "\r\nA", {wideBs, leadAlone, L"A"}},
+    };
+    for (const auto& [bytes, lines] : cases) EXPECT_THAT(LinesOf(bytes), testing::ElementsAreArray(lines));
+}
+
+// A pipe cannot seek, and what has come through it may end inside a character.
+TEST_F(PlugInHelper, ReadsOnWhenAPipeHasBroughtHalfACharacter) {
+    const JapaneseThread japanese;
+    const std::wstring pipeName = LR"(\\.\pipe\vantrel-line-source)";
+    com::Handle pipe(CreateNamedPipeW(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, 0, 1, 4096, 4096, 0, nullptr));
+    const long handle = Open(pipeName);
+    ASSERT_NE(handle, 0);
+    // Each part is read before the next is written, and closing the pipe ends the file.
+    const std::jthread writer([pipe = std::move(pipe)]() mutable {
+        for (const std::string& part : {std::string(998, 'b') + "\x83", std::string("\x41\r\nend")}) {
+            DWORD written = 0;
+            EXPECT_TRUE(WriteFile(pipe.Get(), part.data(), part.size(), &written, nullptr));
+            EXPECT_TRUE(FlushFileBuffers(pipe.Get()));
+        }
+        pipe.Reset();
+    });
+    // Should the reading stop early, closing its end lets the writer go.
+    const com::ScopeExit close([&] { EXPECT_OK(helper_->CloseFile(handle)); });
+    EXPECT_THAT(LinesFrom(handle), ElementsAre(std::wstring(998, L'b'), L"\x30A2", L"end"));
 }
 
 TEST_F(PlugInHelper, NamesWithOneChecksumKeepTheirOwnFiles) {
