@@ -1,6 +1,7 @@
 #include "database/criteria_search.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/xchar.h>
 
@@ -53,39 +54,51 @@ std::wstring LookUpTable(IDatabase& database, std::wstring_view storedQuery, con
 // The article list, what is joined to it, and the values of the parameters that this brings in.
 //
 // Each of the catalogue's queries names the language first, always by the same name, which therefore is one
-// parameter of the statement; a criterium's query names its value next. So the statement's parameters are
-// the language, once something is joined, and then the value of each condition whose query is joined.
+// parameter of the statement; a criterium's query then takes one value for each condition on it, in order,
+// each by a name of its own. So the statement's parameters are the language, once something is joined, and
+// then, for each query in the order it is joined, the values of the conditions on it in the order they came.
 class Joins {
 public:
     explicit Joins(const VARIANT& language) : language_(language) {}
 
-    // Jet refuses a table that is named twice, in whichever case. A query that is joined already brings in
-    // no parameter, so its value is not bound.
+    // Jet refuses a table that is named twice, in whichever case, so a query is joined once, however many
+    // conditions are on it.
     void Add(const std::wstring& table, const VARIANT* value = nullptr) {
-        const auto isTable = [&](std::wstring_view name) { return com::EqualsIgnoreCase(name, table); };
-        if (std::ranges::any_of(tables_, isTable)) return;
-        tables_.push_back(table);
-        comparisons_.push_back(fmt::format(L"( [{}].ArticleID = [{}].ArticleID)", table, kArticleList));
-        if (parameters_.empty()) parameters_.push_back(&language_);
-        if (value) parameters_.push_back(value);
+        const auto isTable = [&](const Source& source) { return com::EqualsIgnoreCase(source.table, table); };
+        auto source = std::ranges::find_if(sources_, isTable);
+        if (source == sources_.end()) {
+            comparisons_.push_back(fmt::format(L"( [{}].ArticleID = [{}].ArticleID)", table, kArticleList));
+            source = sources_.insert(sources_.end(), {table, {}});
+        }
+        if (value) source->values.push_back(value);
     }
 
     void MatchNothing() { comparisons_.emplace_back(kNoRows); }
 
     std::wstring Sql() const {
         std::vector<std::wstring> names;
-        for (const std::wstring& table : tables_) names.push_back(SqlName(table));
+        for (const Source& source : sources_) names.push_back(SqlName(source.table));
         return fmt::format(L" FROM {}{}{}", fmt::join(names, L","), comparisons_.empty() ? L"" : L"  WHERE ",
                            fmt::join(comparisons_, L" AND "));
     }
 
-    const std::vector<const VARIANT*>& Parameters() const { return parameters_; }
+    std::vector<const VARIANT*> Parameters() const {
+        std::vector<const VARIANT*> parameters;
+        if (sources_.size() > 1) parameters.push_back(&language_);
+        for (const Source& source : sources_)
+            std::ranges::copy(source.values, std::back_inserter(parameters));
+        return parameters;
+    }
 
 private:
+    struct Source {
+        std::wstring table;
+        std::vector<const VARIANT*> values;  // of the conditions on it
+    };
+
     const VARIANT& language_;
-    std::vector<std::wstring> tables_{std::wstring(kArticleList)};
+    std::vector<Source> sources_{{std::wstring(kArticleList), {}}};
     std::vector<std::wstring> comparisons_;
-    std::vector<const VARIANT*> parameters_;
 };
 
 }  // namespace

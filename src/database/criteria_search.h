@@ -36,8 +36,8 @@ private:
         std::wstring field;
     };
 
-    // Gives the values of the statement's parameters too, in its order: the language, then the value of each
-    // condition whose query it joins.
+    // Gives the values of the statement's parameters too, in its order: the language, then, for each query
+    // that it joins, the values of the conditions on that query.
     std::wstring Statement(IDatabase& database, const VARIANT& language,
                            std::vector<const VARIANT*>& parameters) const;
 

@@ -15,8 +15,11 @@ WHERE ArticleID = pArticleID AND Manufacturer LIKE pManufacturer AND [TimeStamp]
 -- Search --------------------------------------------------------------------------------------------------
 --
 -- A search joins Search_ArticleID with one query for each criterium and return field, each query once, and
--- binds the language and then the value of each condition whose query it joined. So every query names the
--- language first and by the same name, and a criterium's query names its value next, by a name of its own.
+-- binds the language once, then, query by query in the order joined, the values of the conditions on each in
+-- the order they were added. So every query, a return field's too, names the language first and by the same
+-- name, which is one parameter however often it stands; a criterium's query then takes one value for each
+-- condition on it, in order, each by a name of its own. Several criteria may name one query: a range query
+-- (pLanguage TEXT, pFrom LONG, pTo LONG) takes two conditions on 'Range', or one each on 'From' and 'To'.
 
 CREATE VIEW Search_ArticleID AS SELECT DISTINCT ArticleID FROM Product ORDER BY ArticleID;
 

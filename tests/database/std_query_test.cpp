@@ -1,12 +1,15 @@
 #include "com/dual.h"
 #include "database/database_fixture.h"
 #include "support/error_log_reader.h"
+#include "support/process.h"
+#include "support/registered_manufacturer.h"
 
 namespace vantrel::test {
 namespace {
 
 using com::Variant;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -80,8 +83,6 @@ TEST_F(StdQuery, SearchesInItsLanguage) {
     EXPECT_THAT(Found(2), ElementsAre(L"10|Büro", L"10|Office", L"20|Street", L"30|Office"));
 }
 
-// A query that is joined already brings in no parameter, so the value of a second condition on it is not
-// bound, and the next condition's value goes to its own query.
 // A database of another make, which gives its language but reports a failure.
 class UncertainDatabase final : public com::Object<UncertainDatabase, com::Dual<IDatabase>> {
 public:
@@ -108,15 +109,93 @@ TEST_F(StdQuery, TakesTheLanguageOfTheDatabaseItIsGiven) {
 TEST_F(StdQuery, JoinsEachTableOnceByItsWholeName) {
     catalogue.Execute(
         LR"(
-        CREATE PROCEDURE Search_Article (pLanguage TEXT, pFrom LONG) AS
-        SELECT ArticleID FROM Product WHERE ArticleID >= pFrom;
+        CREATE PROCEDURE Search_Article (pLanguage TEXT, pFrom LONG, pTo LONG) AS
+        SELECT ArticleID FROM Product WHERE ArticleID BETWEEN pFrom AND pTo;
         INSERT INTO [_Criterium] VALUES ('From', 0, 'Search_Article');
-        INSERT INTO [_Criterium] VALUES ('Since', 0, 'SEARCH_ARTICLE'))");
+        INSERT INTO [_Criterium] VALUES ('To', 0, 'SEARCH_ARTICLE'))");
     ASSERT_OK(search->AddCondition(B(L"From"), Variant(15)));
-    ASSERT_OK(search->AddCondition(B(L"Since"), Variant(25)));
+    ASSERT_OK(search->AddCondition(B(L"To"), Variant(35)));
     EXPECT_THAT(Found(), ElementsAre(L"20", L"30"));
     ASSERT_OK(search->AddCondition(B(L"Family"), Variant(L"Office")));
     EXPECT_THAT(Found(), ElementsAre(L"30"));
+    EXPECT_EQ(log.Text(), "");
+}
+
+// A query takes one value for each condition on it, in the order they were added, wherever the conditions
+// on other queries, or on none, stand among them.
+TEST_F(StdQuery, BindsTheValuesOfEachQuerysConditionsToIt) {
+    catalogue.Execute(
+        LR"(
+        CREATE PROCEDURE Search_Range (pLanguage TEXT, pFrom LONG, pTo LONG) AS
+        SELECT ArticleID FROM Product WHERE ArticleID BETWEEN pFrom AND pTo;
+        INSERT INTO [_Criterium] VALUES ('Range', 0, 'Search_Range');
+        INSERT INTO [_Criterium] VALUES ('RangeFrom', 0, 'Search_Range');
+        INSERT INTO [_Criterium] VALUES ('RangeTo', 0, 'Search_Range'))");
+    using Conditions = std::vector<std::pair<const wchar_t*, Variant>>;
+    const struct {
+        const char* what;
+        Conditions conditions;
+        Texts found;
+    } cases[] = {
+        {"one criterium twice", {{L"Range", 15}, {L"Range", 35}}, {L"20", L"30"}},
+        {"two criteria of one query", {{L"RangeFrom", 5}, {L"RangeTo", 25}}, {L"10", L"20"}},
+        {"unknown first", {{L"Colour", L"red"}, {L"Range", 15}, {L"Range", 25}}, {L"20"}},
+        {"unknown between", {{L"Range", 15}, {L"Colour", L"red"}, {L"Range", 25}}, {L"20"}},
+        {"unknown last", {{L"Range", 15}, {L"Range", 25}, {L"Colour", L"red"}}, {L"20"}},
+        {"one value first", {{L"Family", L"Office"}, {L"Range", 5}, {L"Range", 25}}, {L"10"}},
+        {"one value last", {{L"RangeFrom", 15}, {L"RangeTo", 35}, {L"Family", L"Office"}}, {L"30"}},
+        {"one value between", {{L"RangeFrom", 15}, {L"Family", L"Office"}, {L"RangeTo", 35}}, {L"30"}},
+    };
+    for (const auto& [what, conditions, found] : cases) {
+        StartAgain();
+        for (const auto& [criterium, value] : conditions)
+            ASSERT_OK(search->AddCondition(B(criterium), value));
+        EXPECT_THAT(Found(), ElementsAreArray(found)) << what;
+    }
+    EXPECT_EQ(log.Text(), "");
+
+    // A query of one value has no parameter for a second one, so the database refuses the statement.
+    StartAgain();
+    ASSERT_OK(search->AddCondition(B(L"Family"), Variant(L"Office")));
+    ASSERT_OK(search->AddCondition(B(L"Family"), Variant(L"Street")));
+    EXPECT_THAT(Found(), IsEmpty());
+    EXPECT_THAT(log.Text(), HasSubstr("CStdQuery::ExecuteSearchQuery"));
+}
+
+TEST_F(StdQuery, AScriptFindsByTwoValuesOfOneQueryAmongOthers) {
+    const RegisteredManufacturer maker(L"Lumora");
+    ASSERT_EQ(Process({L"new-catalogue", L"relational", maker.DatabasePath()}).WaitForExitCode(), 0u);
+    const std::string output = RunVbScript(R"vbs(
+        Set search = CreateObject("Orrelo20.StdQuery")
+        search.OpenDatabase WScript.Arguments(0), 2057, 0
+        Set catalogue = search.Database
+        For Each sql In Array("CREATE PROCEDURE Search_Range (pLanguage TEXT, pFrom LONG, pTo LONG) AS " & _
+                              "SELECT ArticleID FROM Product WHERE ArticleID BETWEEN pFrom AND pTo", _
+                              "INSERT INTO [_Criterium] VALUES ('RangeFrom', 0, 'Search_Range')", _
+                              "INSERT INTO [_Criterium] VALUES ('RangeTo', 0, 'Search_Range')")
+            catalogue.CreateSQLQuery(sql).Execute
+        Next
+        Set products = catalogue.CreateWriteQuery("Product", "")
+        For article = 10 To 50 Step 10
+            products.AddNew
+            products.Field(0) = article
+            products.Field(5) = article Mod 20    ' Number1
+            products.Execute
+        Next
+
+        search.AddCondition "Colour", "red"
+        search.AddCondition "RangeFrom", 15
+        search.AddCondition "Shape", "round"
+        search.AddCondition "Number1", 10
+        search.AddCondition "RangeTo", 45
+        search.AddCondition "Size", "large"
+        Set found = search.ExecuteSearchQuery()
+        Do Until found.EOF
+            WScript.Echo found.Field(0)
+            found.MoveNext
+        Loop)vbs",
+                                           {maker.Name()});
+    EXPECT_EQ(output, "30\n");
     EXPECT_EQ(log.Text(), "");
 }
 
