@@ -106,13 +106,18 @@ TEST_F(StdQuery, TakesTheLanguageOfTheDatabaseItIsGiven) {
     EXPECT_EQ(language.lVal, 1036);
 }
 
+// A query of two values, which three criteria name, one of them in another case. Its name begins as that of
+// the article list does.
+constexpr std::wstring_view kRangeQuery =
+    LR"(
+    CREATE PROCEDURE Search_Article (pLanguage TEXT, pFrom LONG, pTo LONG) AS
+    SELECT ArticleID FROM Product WHERE ArticleID BETWEEN pFrom AND pTo;
+    INSERT INTO [_Criterium] VALUES ('Range', 0, 'Search_Article');
+    INSERT INTO [_Criterium] VALUES ('From', 0, 'Search_Article');
+    INSERT INTO [_Criterium] VALUES ('To', 0, 'SEARCH_ARTICLE'))";
+
 TEST_F(StdQuery, JoinsEachTableOnceByItsWholeName) {
-    catalogue.Execute(
-        LR"(
-        CREATE PROCEDURE Search_Article (pLanguage TEXT, pFrom LONG, pTo LONG) AS
-        SELECT ArticleID FROM Product WHERE ArticleID BETWEEN pFrom AND pTo;
-        INSERT INTO [_Criterium] VALUES ('From', 0, 'Search_Article');
-        INSERT INTO [_Criterium] VALUES ('To', 0, 'SEARCH_ARTICLE'))");
+    catalogue.Execute(kRangeQuery);
     ASSERT_OK(search->AddCondition(B(L"From"), Variant(15)));
     ASSERT_OK(search->AddCondition(B(L"To"), Variant(35)));
     EXPECT_THAT(Found(), ElementsAre(L"20", L"30"));
@@ -124,13 +129,7 @@ TEST_F(StdQuery, JoinsEachTableOnceByItsWholeName) {
 // A query takes one value for each condition on it, in the order they were added, wherever the conditions
 // on other queries, or on none, stand among them.
 TEST_F(StdQuery, BindsTheValuesOfEachQuerysConditionsToIt) {
-    catalogue.Execute(
-        LR"(
-        CREATE PROCEDURE Search_Range (pLanguage TEXT, pFrom LONG, pTo LONG) AS
-        SELECT ArticleID FROM Product WHERE ArticleID BETWEEN pFrom AND pTo;
-        INSERT INTO [_Criterium] VALUES ('Range', 0, 'Search_Range');
-        INSERT INTO [_Criterium] VALUES ('RangeFrom', 0, 'Search_Range');
-        INSERT INTO [_Criterium] VALUES ('RangeTo', 0, 'Search_Range'))");
+    catalogue.Execute(kRangeQuery);
     using Conditions = std::vector<std::pair<const wchar_t*, Variant>>;
     const struct {
         const char* what;
@@ -138,13 +137,13 @@ TEST_F(StdQuery, BindsTheValuesOfEachQuerysConditionsToIt) {
         Texts found;
     } cases[] = {
         {"one criterium twice", {{L"Range", 15}, {L"Range", 35}}, {L"20", L"30"}},
-        {"two criteria of one query", {{L"RangeFrom", 5}, {L"RangeTo", 25}}, {L"10", L"20"}},
+        {"two criteria of one query", {{L"From", 5}, {L"To", 25}}, {L"10", L"20"}},
         {"unknown first", {{L"Colour", L"red"}, {L"Range", 15}, {L"Range", 25}}, {L"20"}},
         {"unknown between", {{L"Range", 15}, {L"Colour", L"red"}, {L"Range", 25}}, {L"20"}},
         {"unknown last", {{L"Range", 15}, {L"Range", 25}, {L"Colour", L"red"}}, {L"20"}},
         {"one value first", {{L"Family", L"Office"}, {L"Range", 5}, {L"Range", 25}}, {L"10"}},
-        {"one value last", {{L"RangeFrom", 15}, {L"RangeTo", 35}, {L"Family", L"Office"}}, {L"30"}},
-        {"one value between", {{L"RangeFrom", 15}, {L"Family", L"Office"}, {L"RangeTo", 35}}, {L"30"}},
+        {"one value last", {{L"From", 15}, {L"To", 35}, {L"Family", L"Office"}}, {L"30"}},
+        {"one value between", {{L"From", 15}, {L"Family", L"Office"}, {L"To", 35}}, {L"30"}},
     };
     for (const auto& [what, conditions, found] : cases) {
         StartAgain();
