@@ -146,6 +146,79 @@ TEST_F(Command, RefusesWhatJetRefuses) {
     for (const auto& [sql, result] : cases) EXPECT_HR(TryExecute(sql), result) << sql;
 }
 
+// What SQLite would take as its own SQL, beside what Jet takes as well.
+TEST_F(Command, RefusesWhatOnlySqliteTakes) {
+    const struct {
+        const wchar_t* sql;
+        HRESULT result;
+    } cases[] = {
+        // A name in brackets is no function, in a join's condition no more than elsewhere.
+        {L"SELECT [LOWER](Name) FROM Lamp", DB_E_ERRORSINCOMMAND},
+        {L"SELECT ID FROM Lamp WHERE [LENGTH](Name) = 3", DB_E_ERRORSINCOMMAND},
+        {L"SELECT [GROUP_CONCAT](Name) FROM Lamp", DB_E_ERRORSINCOMMAND},
+        {L"SELECT 1 FROM Lamp AS L INNER JOIN Note AS N ON LOWER(N.Remark) = L.Name", DB_E_ERRORSINCOMMAND},
+        {L"SELECT 1 FROM Lamp AS L LEFT JOIN Note AS N ON LENGTH(N.Remark) = 3", DB_E_ERRORSINCOMMAND},
+        {L"INSERT INTO [Lamp] (ID, [Name]) VALUES (4, 'x')", S_OK},
+        {L"CREATE INDEX LampByName ON [Lamp] ([Name], Flux)", S_OK},
+        // SQLite's row id is no column of Jet's, which takes the name for a parameter.
+        {L"SELECT [ROWID] FROM Lamp", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT Lamp.[_rowid_] FROM Lamp", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT * FROM Lamp WHERE OID = 1", DB_E_PARAMNOTOPTIONAL},
+        // Where rows are grouped, a column stands in GROUP BY or in a function of rows.
+        {L"SELECT ID, COUNT(*) FROM Lamp", DB_E_ERRORSINCOMMAND},
+        {L"SELECT Name, COUNT(*) FROM Lamp GROUP BY Name HAVING Flux > 1", DB_E_ERRORSINCOMMAND},
+        {L"SELECT Name FROM Lamp GROUP BY Name ORDER BY Flux", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp GROUP BY ID", DB_E_ERRORSINCOMMAND},
+        {L"SELECT L.Name, COUNT(*) AS Lamps FROM Lamp AS L GROUP BY Name HAVING MAX(Flux) > 1 ORDER BY "
+         L"L.Name",
+         S_OK},
+        // Jet's functions of rows take one value.
+        {L"SELECT COUNT(DISTINCT Name) FROM Lamp", DB_E_ERRORSINCOMMAND},
+        {L"SELECT COUNT() FROM Lamp", DB_E_ERRORSINCOMMAND},
+        {L"SELECT MAX(ID, Flux) FROM Lamp", DB_E_ERRORSINCOMMAND},
+        {L"SELECT COUNT(*), MAX(ID + 1), MIN((Flux)) FROM Lamp", S_OK},
+        // A join has its condition.
+        {L"SELECT 1 FROM Lamp AS A INNER JOIN Lamp AS B", DB_E_ERRORSINCOMMAND},
+        {L"SELECT 1 FROM Lamp AS A LEFT JOIN Lamp AS B WHERE B.ID = A.ID", DB_E_ERRORSINCOMMAND},
+        {L"SELECT 1 FROM (Lamp AS A INNER JOIN Note AS B ON B.ID = A.ID) LEFT JOIN Lamp AS C",
+         DB_E_ERRORSINCOMMAND},
+        // Forms of SQLite's own.
+        {L"SELECT * FROM Lamp WHERE Name NOT NULL", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp WHERE ID IN ()", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp WHERE (ID, Flux) = (1, 900.5)", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp WHERE ID IN (VALUES (1))", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp WHERE ID IN Bright", DB_E_ERRORSINCOMMAND},
+        {L"CREATE TABLE Copy AS SELECT * FROM Lamp", DB_E_ERRORSINCOMMAND},
+        {L"UPDATE Lamp SET (Name, Flux) = ('x', 1)", DB_E_ERRORSINCOMMAND},
+        {L"CREATE INDEX LampByFlux ON Lamp (Flux) WHERE Flux > 1", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp WHERE ID NOT IN (2, 3) AND (Name IS NOT NULL) AND ID IN (SELECT ID FROM "
+         L"Bright)",
+         S_OK},
+        {L"CREATE TABLE Kept (ID LONG NOT NULL, Other LONG, CONSTRAINT KeptKey PRIMARY KEY (ID, Other))",
+         S_OK},
+        // DISTINCT orders by what it selects.
+        {L"SELECT DISTINCT Name FROM Lamp ORDER BY Flux", DB_E_ERRORSINCOMMAND},
+        {L"SELECT DISTINCT Name AS N, L.Flux FROM Lamp AS L ORDER BY N, Flux DESC", S_OK},
+        {L"SELECT DISTINCT L.* FROM Lamp AS L ORDER BY Flux", S_OK},
+        // The names that a select list gives are known in ORDER BY alone.
+        {L"SELECT ID AS X FROM Lamp WHERE X = 1", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT ID AS X FROM Lamp GROUP BY X", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT Name AS ID FROM Lamp WHERE ID = 1 ORDER BY ID", S_OK},
+        // An OLE Object is not merged in a subquery either, nor by a UNION without ALL.
+        {L"SELECT ID FROM Note WHERE Picture IN (SELECT DISTINCT Picture FROM Note)", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM (SELECT DISTINCT N.* FROM Note AS N)", DB_E_ERRORSINCOMMAND},
+        {L"SELECT Picture FROM Note UNION SELECT Picture FROM Note", DB_E_ERRORSINCOMMAND},
+        {L"SELECT ID FROM Note WHERE ID IN (SELECT ID FROM Lamp UNION SELECT Picture FROM Note)",
+         DB_E_ERRORSINCOMMAND},
+        {L"SELECT Picture FROM Note UNION ALL SELECT Picture FROM Note", S_OK},
+        {L"SELECT * FROM (SELECT DISTINCT ID, Remark FROM Note) WHERE ID IN (SELECT ID FROM Lamp UNION "
+         L"SELECT ID "
+         L"FROM Note)",
+         S_OK},
+    };
+    for (const auto& [sql, result] : cases) EXPECT_HR(TryExecute(sql), result) << sql;
+}
+
 TEST_F(Command, MergesMemosByTheirFirst255Characters) {
     const std::wstring start(255, L'm');
     catalogue_.Insert(L"Note", {{1, start + L"one"}, {2, start + L"two"}, {3, L"short"}});
@@ -156,6 +229,14 @@ TEST_F(Command, MergesMemosByTheirFirst255Characters) {
     }
     EXPECT_THAT(remarks, testing::UnorderedElementsAre(start, L"short"));
     EXPECT_EQ(com::View(Read(Execute(L"SELECT Remark FROM Note WHERE ID = 2"), 0).bstrVal), start + L"two");
+
+    // A UNION without ALL compares the rows of both as DISTINCT does.
+    std::vector<long> lengths;
+    for (const Rows rows = Execute(L"SELECT Remark FROM Note WHERE ID = 1 UNION SELECT Remark FROM Note");
+         !IsEof(rows); Require(rows->MoveNext())) {
+        lengths.push_back(SysStringLen(Read(rows, 0).bstrVal));
+    }
+    EXPECT_THAT(lengths, testing::UnorderedElementsAre(255, 5));
 }
 
 TEST_F(Command, DoesNotGiveUnorderedRowsInTheOrderTheyWereAdded) {

@@ -29,11 +29,14 @@ const Words kKeywords = {L"ADD",   L"ALL",     L"ALTER",      L"AND",    L"AS", 
 // The functions of Jet that the catalogues and the library use, which SQLite has under the same names.
 const Words kFunctions = {L"AVG", L"COUNT", L"MAX", L"MIN", L"SUM"};
 
-// Names that SQLite takes for its own, even in brackets.
+// Names that SQLite takes for its row id, even in brackets, where no column has them.
 const Words kSqliteNames = {L"ROWID", L"OID", L"_ROWID_"};
 
-// After these a name may be followed by a parenthesis without being a function.
-const Words kBeforeTable = {L"TABLE", L"INTO", L"ON", L"REFERENCES"};
+// After these a name may be followed by a parenthesis without being a function: the table and its list.
+const Words kBeforeTable = {L"TABLE", L"INTO", L"REFERENCES"};
+
+// Parentheses after these may hold a list. Anywhere else Jet takes no row of values, such as (1, 2).
+const Words kBeforeList = {L"IN", L"VALUES", L"KEY", L"UNIQUE"};
 
 const Words kComparisons = {L"=", L"<>", L"<", L"<=", L">", L">="};
 
@@ -49,6 +52,29 @@ bool IsAny(const Token& token, Words words) {
 
 bool IsBound(const Token& token) {
     return token.kind == Token::kEnd || IsAny(token, kBounds);
+}
+
+bool IsSqliteName(const Token& token) {
+    return token.IsName() && std::ranges::any_of(kSqliteNames, [&](std::wstring_view name) {
+               return com::EqualsIgnoreCase(token.value, name);
+           });
+}
+
+// Whether the parentheses that `inside` follows hold a list, such as (1, 2), and not one expression or a
+// subquery.
+bool HoldsList(std::span<const Token> inside) {
+    if (!inside.empty() && inside.front().Is(L"SELECT")) return false;
+    int depth = 0;
+    for (const Token& token : inside) {
+        if (token.Is(L"(")) {
+            ++depth;
+        } else if (token.Is(L")")) {
+            if (depth-- == 0) return false;
+        } else if (token.Is(L",") && depth == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 enum class Kind { kUnknown, kText, kNumber };
@@ -88,6 +114,8 @@ public:
             throw Failure(kSyntaxError, L"an action query cannot stand in FROM");
         }
         definesTable_ = reader_.Peek(1).Is(L"TABLE");
+        definesIndex_ =
+            reader_.Peek().Is(L"CREATE") && (reader_.Peek(1).Is(L"INDEX") || reader_.Peek(2).Is(L"INDEX"));
         updates_ = reader_.Peek().Is(L"UPDATE");
 
         Scope();
@@ -104,6 +132,46 @@ private:
         std::wstring alias;
         std::wstring sql;
         std::optional<std::vector<DeclaredColumn>> columns;
+    };
+
+    // A column as a statement names it, or all columns (`*`). The source is empty where it is not named.
+    struct Reference {
+        bool Matches(const Reference& other) const {
+            const bool isColumn =
+                column == L"*" || other.column == L"*" || com::EqualsIgnoreCase(column, other.column);
+            return isColumn &&
+                   (source.empty() || other.source.empty() || com::EqualsIgnoreCase(source, other.source));
+        }
+
+        std::wstring source;
+        std::wstring column;
+    };
+
+    // One item of a select list.
+    struct Item {
+        // Whether it is no more than a column, or a star.
+        bool IsColumn() const { return column && words == (column->source.empty() ? 1 : 3); }
+
+        int words = 0;  // before AS, where a parenthesis and what it holds count as one
+        bool named = false;
+        std::optional<Reference> column;  // the last that it names
+        std::wstring alias;
+    };
+
+    // What Jet's rules on one SELECT ask of it, gathered as it is read and checked at its end.
+    struct Select {
+        enum Clause { kList, kFrom, kWhere, kGroup, kHaving, kOrder };
+
+        size_t scope;  // the depth of the scopes at which it stands
+        bool merges;   // its rows are made distinct: DISTINCT, or a UNION without ALL
+        bool distinct = false;
+        Clause clause = kList;
+        std::vector<Item> items = std::vector<Item>(1);
+        int aggregating = 0;                  // the functions of rows that the word being read stands in
+        bool aggregates = false;              // a function of rows stands in it
+        std::vector<Reference> loose = {};    // outside functions of rows, in the list, HAVING and ORDER BY
+        std::vector<Reference> grouped = {};  // by GROUP BY
+        std::vector<Reference> ordered = {};  // by ORDER BY
     };
 
     bool AtEndOfScope() const { return reader_.AtEnd() || IsAny(reader_.Peek(), {L")", L";"}); }
@@ -134,6 +202,7 @@ private:
             } else if (reader_.Accept(L"FROM")) {
                 // Jet's UPDATE joins its tables before SET.
                 if (updates_ && depth_ == 0 && parentheses_ == 0) reader_.Refuse();
+                if (Select* select = OwnSelect()) select->clause = Select::kFrom;
                 Put(L"FROM");
                 Sources sources;
                 From(sources);
@@ -144,6 +213,7 @@ private:
             }
         }
         if (top) Put(fmt::format(L"LIMIT {}", *top));
+        if (OwnSelect()) EndSelect();
         scopes_.pop_back();
     }
 
@@ -155,8 +225,10 @@ private:
             if (reader_.Peek().Is(L"JOIN") && (!IsAny(reader_.Peek(-1), kJoins) || ++joins > 1))
                 reader_.Refuse();
             const bool sourceFollows = IsAny(reader_.Peek(), {L",", L"JOIN"});
+            const bool isJoin = reader_.Peek().Is(L"JOIN");
             Term();
             if (sourceFollows) Source(sources);
+            if (isJoin && !reader_.Peek().Is(L"ON")) reader_.Refuse();
         }
     }
 
@@ -220,25 +292,53 @@ private:
 
     // One token, or all that a pair of parentheses holds.
     void Term() {
-        if (AtParameter()) return Put(fmt::format(L"?{}", NumberOf(reader_.Take().value)));
-        if (IsAny(reader_.Peek(), kSqliteNames)) reader_.Refuse();
+        if (AtParameter()) {
+            const Token& parameter = reader_.Take();
+            Note(parameter, true);
+            return Put(fmt::format(L"?{}", NumberOf(parameter.value)));
+        }
+        // Jet knows no such column, and takes the name for a parameter.
+        if (IsSqliteName(reader_.Peek())) {
+            throw Failure(DB_E_PARAMNOTOPTIONAL, reader_.Peek().value + L" is no column");
+        }
         if (AtUnknownFunction()) throw Failure(kSyntaxError, L"undefined function " + reader_.Peek().value);
 
         const Token& token = reader_.Take();
+        RefuseSqliteForms(token);
         if (depth_ == 0 && parentheses_ == 0 &&
-            ((token.Is(L"DISTINCT") && reader_.Peek(-2).Is(L"SELECT")) || token.Is(L"GROUP"))) {
+            ((token.Is(L"DISTINCT") && reader_.Peek(-2).Is(L"SELECT")) || token.Is(L"GROUP") ||
+             (token.Is(L"UNION") && !reader_.Peek().Is(L"ALL")))) {
             out_.mergesRows = true;
         }
+        Note(token, false);
         if (token.Is(L"UPDATE")) Update();
         if (token.Is(L"SET")) assigning_ = true;
         if (token.Is(L"WHERE")) assigning_ = false;
         if (IsAny(token, kComparisons) && !assigning_) CheckComparison();
+        if (IsAny(token, kFunctions) && reader_.Peek().Is(L"(")) {
+            // Jet's functions of rows take one value, and COUNT takes no DISTINCT.
+            if (IsAny(reader_.Peek(1), {L")", L"DISTINCT", L"ALL"}) || HoldsList(reader_.Rest().subspan(1))) {
+                reader_.Refuse();
+            }
+            argumentsFollow_ = true;
+        }
 
         if (token.Is(L"(")) {
+            const Token& before = reader_.Peek(-2);
+            if (HoldsList(reader_.Rest()) && !IsAny(before, kBeforeList) && !IsAny(before, kFunctions) &&
+                !NamesTable(-2)) {
+                reader_.Refuse();
+            }
+            const bool aggregate = std::exchange(argumentsFollow_, false) && !selects_.empty();
+            if (aggregate) {
+                selects_.back().aggregates = true;
+                ++selects_.back().aggregating;
+            }
             Put(L"(");
             ++parentheses_;
             Scope();
             --parentheses_;
+            if (aggregate) --selects_.back().aggregating;
             reader_.Expect(L")");
             Put(L")");
         } else if (token.Is(L"?")) {
@@ -263,6 +363,168 @@ private:
         } else {
             Put(Rewritten(token));
         }
+    }
+
+    // What SQLite takes and Jet does not, for the word just taken.
+    void RefuseSqliteForms(const Token& token) const {
+        const Token& next = reader_.Peek();
+        // NOT NULL follows IS, but for a column's definition.
+        const bool postfixNotNull =
+            token.Is(L"NOT") && next.Is(L"NULL") && !reader_.Peek(-2).Is(L"IS") && !definesTable_;
+        // IN takes a list or a subquery in parentheses, and not a table.
+        const bool bareIn = token.Is(L"IN") && (!next.Is(L"(") || IsAny(reader_.Peek(1), {L")", L"VALUES"}));
+        // A table is made of the columns that it defines, and an index holds every row.
+        const bool tableOfQuery = definesTable_ && token.Is(L"TABLE") && reader_.Peek(1).Is(L"AS");
+        const bool partialIndex = definesIndex_ && token.Is(L"WHERE");
+        if (postfixNotNull || bareIn || tableOfQuery || partialIndex) reader_.Refuse();
+    }
+
+    // The innermost SELECT, where the word being read stands in it and not in parentheses within it.
+    Select* OwnSelect() {
+        return !selects_.empty() && selects_.back().scope == scopes_.size() ? &selects_.back() : nullptr;
+    }
+
+    // Keeps what the rules on a SELECT need of the word just taken.
+    void Note(const Token& token, bool isParameter) {
+        if (token.Is(L"SELECT")) {
+            selects_.push_back({.scope = scopes_.size(), .merges = std::exchange(unites_, false)});
+            return;
+        }
+        if (selects_.empty()) return;
+        Select& select = selects_.back();
+        const bool own = OwnSelect() != nullptr;
+        if (own && select.clause == Select::kList && NoteInList(select, token)) return;
+        if (own && token.Is(L"UNION")) {
+            // Without ALL, both SELECTs make their rows distinct.
+            unites_ = !reader_.Peek().Is(L"ALL");
+            select.merges = select.merges || unites_;
+            EndSelect();
+            scopes_.back().clear();
+            return;
+        }
+        if (own) {
+            if (token.Is(L"WHERE")) select.clause = Select::kWhere;
+            if (token.Is(L"GROUP")) select.clause = Select::kGroup;
+            if (token.Is(L"HAVING")) select.clause = Select::kHaving;
+            if (token.Is(L"ORDER")) select.clause = Select::kOrder;
+        }
+        if (!isParameter && NamesColumn(token)) Refer(select, own, token);
+    }
+
+    // Gives whether the word just taken does no more than shape the select list.
+    bool NoteInList(Select& select, const Token& token) {
+        Item& item = select.items.back();
+        if (IsAny(token, {L"DISTINCT", L"ALL"}) && reader_.Peek(-2).Is(L"SELECT")) {
+            select.distinct = token.Is(L"DISTINCT");
+            select.merges = select.merges || select.distinct;
+        } else if (token.Is(L",")) {
+            select.items.emplace_back();
+        } else if (token.Is(L"AS")) {
+            item.named = true;
+        } else if (item.named) {
+            item.alias = token.value;
+        } else {
+            ++item.words;
+            if (token.Is(L"*")) item.column = Reference{Qualifier(), L"*"};
+            return false;
+        }
+        return true;
+    }
+
+    // Whether the word just taken names a column: a name that no period follows, which would make it the name
+    // of a source, and that no AS precedes, which would make it a new name.
+    bool NamesColumn(const Token& token) const {
+        if (!token.IsName() || reader_.Peek().Is(L".") || reader_.Peek(-2).Is(L"AS")) return false;
+        return token.kind == Token::kBracketed ||
+               !(IsAny(token, kKeywords) || IsAny(token, kFunctions) || IsAny(token, {L"TRUE", L"FALSE"}));
+    }
+
+    // The source before the period before the word just taken, if there is one.
+    std::wstring Qualifier() const { return reader_.Peek(-2).Is(L".") ? reader_.Peek(-3).value : L""; }
+
+    void Refer(Select& select, bool own, const Token& token) {
+        const Reference reference{Qualifier(), token.value};
+        const Select::Clause clause = select.clause;
+        if (clause == Select::kList && own) select.items.back().column = reference;
+        if (clause == Select::kGroup) select.grouped.push_back(reference);
+        if (clause == Select::kOrder) select.ordered.push_back(reference);
+        const bool outsideFunctions = select.aggregating == 0;
+        if ((clause == Select::kList || clause == Select::kHaving || clause == Select::kOrder) &&
+            outsideFunctions) {
+            select.loose.push_back(reference);
+        }
+        // Jet knows the names that a select list gives only in ORDER BY, and takes them elsewhere for
+        // parameters.
+        if (clause != Select::kList && clause != Select::kOrder && IsAlias(select, reference) &&
+            !FindColumn(L"", reference.column)) {
+            throw Failure(DB_E_PARAMNOTOPTIONAL, reference.column + L" is no column");
+        }
+    }
+
+    static bool IsAlias(const Select& select, const Reference& reference) {
+        return reference.source.empty() && std::ranges::any_of(select.items, [&](const Item& item) {
+                   return com::EqualsIgnoreCase(item.alias, reference.column);
+               });
+    }
+
+    // Whether the select list has a column, or a star that stands for it.
+    static bool Selects(const Select& select, const Reference& reference) {
+        return IsAlias(select, reference) || std::ranges::any_of(select.items, [&](const Item& item) {
+                   return item.IsColumn() && item.column->Matches(reference);
+               });
+    }
+
+    // Checks a SELECT once all of it has been read, while what its FROM brought in is still known.
+    void EndSelect() {
+        const Select select = std::move(selects_.back());
+        selects_.pop_back();
+        // Where rows are grouped, a column outside a function of rows stands in GROUP BY.
+        if (select.aggregates || !select.grouped.empty()) {
+            for (const Reference& column : select.loose) {
+                const auto grouped = [&](const Reference& other) { return other.Matches(column); };
+                if (!std::ranges::any_of(select.grouped, grouped) && !IsAlias(select, column)) {
+                    throw Failure(kSyntaxError,
+                                  column.column + L" is neither grouped nor in a function of rows");
+                }
+            }
+            for (const Item& item : select.items) {
+                if (item.IsColumn() && item.column->column == L"*") {
+                    throw Failure(kSyntaxError, L"columns selected with * cannot be grouped");
+                }
+            }
+        }
+        for (const Reference& column : select.ordered) {
+            if (select.distinct && !Selects(select, column)) {
+                throw Failure(kSyntaxError, L"ORDER BY " + column.column + L" conflicts with DISTINCT");
+            }
+        }
+        // Nor is an OLE Object merged in a subquery, whose rows are not checked as they come, as those at the
+        // top.
+        if (select.merges || !select.grouped.empty()) {
+            std::vector<Reference> merged = select.grouped;
+            for (const Item& item : select.items) {
+                if (item.IsColumn()) merged.push_back(*item.column);
+            }
+            if (std::ranges::any_of(merged, [&](const Reference& column) { return HoldsObject(column); })) {
+                throw Failure(kSyntaxError, L"an OLE Object cannot be merged");
+            }
+        }
+    }
+
+    // Whether the column, or one of those that a star stands for, is an OLE Object.
+    bool HoldsObject(const Reference& reference) {
+        const auto isObject = [](const std::optional<Type>& type) {
+            return type && type->adoType == adLongVarBinary;
+        };
+        if (reference.column != L"*") return isObject(ColumnType(reference.source, reference.column));
+        for (Brought& brought : scopes_.back()) {
+            if (!reference.source.empty() && !com::EqualsIgnoreCase(brought.alias, reference.source))
+                continue;
+            for (const DeclaredColumn& column : ColumnsOf(brought)) {
+                if (isObject(column.type)) return true;
+            }
+        }
+        return false;
     }
 
     // The table that an UPDATE changes is as much a source of columns as one in FROM.
@@ -310,25 +572,43 @@ private:
         return KindOf(ColumnType(L"", token.value));
     }
 
-    // Of a column of what the FROM clauses around have brought in, the nearest first.
-    std::optional<Type> ColumnType(std::wstring_view source, std::wstring_view column) {
+    const std::vector<DeclaredColumn>& ColumnsOf(Brought& brought) {
+        if (!brought.columns) brought.columns = describe_(brought.sql);
+        return *brought.columns;
+    }
+
+    // A column of what the FROM clauses around have brought in, the nearest first.
+    const DeclaredColumn* FindColumn(std::wstring_view source, std::wstring_view column) {
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
             for (Brought& candidate : *scope) {
                 if (!source.empty() && !com::EqualsIgnoreCase(candidate.alias, source)) continue;
-                if (!candidate.columns) candidate.columns = describe_(candidate.sql);
-                for (const DeclaredColumn& described : *candidate.columns) {
-                    if (com::EqualsIgnoreCase(described.name, column)) return described.type;
+                for (const DeclaredColumn& described : ColumnsOf(candidate)) {
+                    if (com::EqualsIgnoreCase(described.name, column)) return &described;
                 }
-                if (!source.empty()) return std::nullopt;
+                if (!source.empty()) return nullptr;
             }
         }
-        return std::nullopt;
+        return nullptr;
     }
 
+    std::optional<Type> ColumnType(std::wstring_view source, std::wstring_view column) {
+        const DeclaredColumn* found = FindColumn(source, column);
+        return found ? found->type : std::nullopt;
+    }
+
+    // A name before a parenthesis calls a function, in brackets too, unless it names a table before its list.
     bool AtUnknownFunction() const {
         const Token& next = reader_.Peek();
-        return next.kind == Token::kWord && reader_.Peek(1).Is(L"(") && !IsAny(next, kKeywords) &&
-               !IsAny(next, kFunctions) && !IsAny(reader_.Peek(-1), kBeforeTable);
+        if (!reader_.Peek(1).Is(L"(") || NamesTable(0)) return false;
+        return next.kind == Token::kBracketed ||
+               (next.kind == Token::kWord && !IsAny(next, kKeywords) && !IsAny(next, kFunctions));
+    }
+
+    // Whether the word at `offset` names the table of a statement, which its list may follow.
+    bool NamesTable(int offset) const {
+        const Token& before = reader_.Peek(offset - 1);
+        return reader_.Peek(offset).IsName() &&
+               (IsAny(before, kBeforeTable) || (definesIndex_ && before.Is(L"ON")));
     }
 
     static std::wstring Rewritten(const Token& token) {
@@ -359,9 +639,13 @@ private:
     const int depth_;
     std::vector<std::wstring> declared_;
     bool definesTable_ = false;
+    bool definesIndex_ = false;
     bool updates_ = false;
-    bool assigning_ = false;  // between SET and WHERE
+    bool assigning_ = false;        // between SET and WHERE
+    bool argumentsFollow_ = false;  // of a function of rows
+    bool unites_ = false;           // the next SELECT follows a UNION without ALL
     std::vector<std::vector<Brought>> scopes_;
+    std::vector<Select> selects_;
     int parentheses_ = 0;
 };
 
