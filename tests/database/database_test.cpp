@@ -174,5 +174,50 @@ TEST_F(Database, AScriptMeetsWhatJetRefuses) {
     EXPECT_EQ(output, "BCD\n80040E07\n80040E14\n80040E4D\n8000FFFF\n");
 }
 
+TEST_F(Database, AScriptMeetsWhatJetRefusesOfSqlitesOwnSql) {
+    const ScratchFolder folder;
+    const std::wstring tables = folder / L"tables.mdb", images = folder / L"images.mdb";
+    ASSERT_EQ(Process({L"new-catalogue", L"relational", tables}).WaitForExitCode(), 0u);
+    ASSERT_EQ(Process({L"new-catalogue", L"image", images}).WaitForExitCode(), 0u);
+    const std::string output = RunVbScript(R"vbs(
+        Sub Run(file, statements)
+            Set catalogue = CreateObject("Orrelo20.Database")
+            catalogue.OpenFile file, 2057
+            On Error Resume Next
+            For Each sql In statements
+                Set query = catalogue.CreateSQLQuery(sql)
+                query.Execute
+                WScript.Echo Hex(Err.Number)
+                Err.Clear
+            Next
+            On Error GoTo 0
+        End Sub
+
+        Run WScript.Arguments(0), Array( _
+            "SELECT [LOWER](Manufacturer) FROM Product", _
+            "SELECT P.ArticleID FROM Product AS P INNER JOIN ProductText AS T ON LOWER(T.ArticleNo) = P.Manufacturer", _
+            "SELECT P.ArticleID FROM Product AS P INNER JOIN ProductText AS T", _
+            "SELECT [ROWID] FROM Product", _
+            "SELECT ArticleID, COUNT(*) FROM Product", _
+            "SELECT COUNT(DISTINCT Manufacturer) FROM Product", _
+            "SELECT ArticleID FROM Product WHERE Manufacturer NOT NULL", _
+            "SELECT ArticleID FROM Product WHERE ArticleID IN ()", _
+            "SELECT DISTINCT Manufacturer FROM Product ORDER BY ArticleID", _
+            "SELECT ArticleID AS X FROM Product WHERE X = 1", _
+            "SELECT P.ArticleID FROM Product AS P INNER JOIN ProductText AS T ON T.ArticleID = P.ArticleID", _
+            "SELECT Manufacturer, COUNT(*) FROM Product GROUP BY Manufacturer", _
+            "SELECT ArticleID FROM Product WHERE ArticleID IN (SELECT DISTINCT ArticleID FROM ProductText)")
+        Run WScript.Arguments(1), Array( _
+            "SELECT * FROM (SELECT DISTINCT Data FROM ULD)", _
+            "SELECT Data FROM ULD UNION SELECT Data FROM ULD", _
+            "SELECT Data FROM ULD WHERE ULDID IN (SELECT DISTINCT ULDID FROM [_SearchData])"))vbs",
+                                           {tables, images});
+    EXPECT_EQ(output,
+              "80040E14\n80040E14\n80040E14\n80040E10\n80040E14\n80040E14\n80040E14\n80040E14\n80040E14\n"
+              "80040E10\n"
+              "0\n0\n0\n"
+              "80040E14\n80040E14\n0\n");
+}
+
 }  // namespace
 }  // namespace vantrel::test
