@@ -160,6 +160,7 @@ TEST_F(Command, RefusesWhatOnlySqliteTakes) {
         {L"SELECT 1 FROM Lamp AS L LEFT JOIN Note AS N ON LENGTH(N.Remark) = 3", DB_E_ERRORSINCOMMAND},
         {L"INSERT INTO [Lamp] (ID, [Name]) VALUES (4, 'x')", S_OK},
         {L"CREATE INDEX LampByName ON [Lamp] ([Name], Flux)", S_OK},
+        {L"CREATE PROCEDURE [Lamps After] (pID LONG) AS SELECT ID FROM [Lamp] WHERE ID > pID", S_OK},
         // SQLite's row id is no column of Jet's, which takes the name for a parameter.
         {L"SELECT [ROWID] FROM Lamp", DB_E_PARAMNOTOPTIONAL},
         {L"SELECT Lamp.[_rowid_] FROM Lamp", DB_E_PARAMNOTOPTIONAL},
@@ -203,6 +204,9 @@ TEST_F(Command, RefusesWhatOnlySqliteTakes) {
         // The names that a select list gives are known in ORDER BY alone.
         {L"SELECT ID AS X FROM Lamp WHERE X = 1", DB_E_PARAMNOTOPTIONAL},
         {L"SELECT ID AS X FROM Lamp GROUP BY X", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT ID AS X FROM Lamp WHERE EXISTS (SELECT * FROM Note WHERE Note.ID = X)",
+         DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT L.ID AS X FROM Lamp AS L INNER JOIN Note AS N ON N.ID = X", DB_E_PARAMNOTOPTIONAL},
         {L"SELECT Name AS ID FROM Lamp WHERE ID = 1 ORDER BY ID", S_OK},
         // An OLE Object is not merged in a subquery either, nor by a UNION without ALL.
         {L"SELECT ID FROM Note WHERE Picture IN (SELECT DISTINCT Picture FROM Note)", DB_E_ERRORSINCOMMAND},

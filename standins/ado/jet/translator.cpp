@@ -29,7 +29,7 @@ const Words kKeywords = {L"ADD",   L"ALL",     L"ALTER",      L"AND",    L"AS", 
 // The functions of Jet that the catalogues and the library use, which SQLite has under the same names.
 const Words kFunctions = {L"AVG", L"COUNT", L"MAX", L"MIN", L"SUM"};
 
-// Names that SQLite takes for its row id, even in brackets, where no column has them.
+// Names that SQLite takes for its row id, even in brackets; so no column here may have them.
 const Words kSqliteNames = {L"ROWID", L"OID", L"_ROWID_"};
 
 // After these a name may be followed by a parenthesis without being a function: the table and its list.
@@ -453,9 +453,13 @@ private:
             outsideFunctions) {
             select.loose.push_back(reference);
         }
-        // Jet knows the names that a select list gives only in ORDER BY, and takes them elsewhere for
-        // parameters.
-        if (clause != Select::kList && clause != Select::kOrder && IsAlias(select, reference) &&
+        // Jet knows the names that a select list gives in ORDER BY alone, and elsewhere takes them for
+        // parameters, in a subquery as well. Before FROM the columns of the sources are not known yet.
+        const auto givesName = [&](const Select& other) {
+            return other.clause != Select::kList && other.clause != Select::kOrder &&
+                   IsAlias(other, reference);
+        };
+        if (clause != Select::kList && std::ranges::any_of(selects_, givesName) &&
             !FindColumn(L"", reference.column)) {
             throw Failure(DB_E_PARAMNOTOPTIONAL, reference.column + L" is no column");
         }
