@@ -64,7 +64,9 @@ function(vantrel_test name)
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 120)
     endif()
-    set(properties TIMEOUT ${arg_TIMEOUT})
+    # A watchdog's timer ends a test process that hangs from outside it, which under Wine leaves the exit code at
+    # 0; its report is the failure.
+    set(properties TIMEOUT ${arg_TIMEOUT} FAIL_REGULAR_EXPRESSION "Hang in ")
     if(arg_ALONE)
         list(APPEND properties RUN_SERIAL ON)
     elseif(NOT arg_SELF_CONTAINED)

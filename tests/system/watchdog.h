@@ -1,23 +1,23 @@
 #pragma once
 
-#include <string>
-#include <thread>
+#include <string_view>
 
 namespace vantrel::test {
 
-// Ends the process as failed, and names the case that was running, when that case crashes, does not end, or
-// asks for far more memory than any small input justifies. There is one at a time.
+// Ends the process as failed, and names where it stood, when a case crashes, stops moving, or asks for far
+// more memory than any small input justifies. There is one at a time. The time is kept from the first
+// watchdog to the end of the process: after a watchdog has gone, through the rest of its test and the
+// process's own end.
 class Watchdog {
 public:
     Watchdog();
     ~Watchdog();
 
     // The case before it has ended.
-    void Begin(std::string name);
+    void Begin(std::string_view name);
 
 private:
     void* faultHandler_;
-    std::jthread timer_;
 };
 
 }  // namespace vantrel::test
