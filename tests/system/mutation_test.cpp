@@ -40,6 +40,7 @@ TEST_P(Mutations, GiveAResultOrAnError) {
         ASSERT_NO_THROW(accepted += Accepts(reader, bytes)) << name;
     }
     std::printf("%s: %u mutations, %u accepted\n", GetParam().name, count, accepted);
+    watchdog.Begin("the samples after the mutations");
     for (const std::string& sample : reader.samples) EXPECT_TRUE(Accepts(reader, sample));
 }
 
