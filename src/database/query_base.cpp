@@ -49,17 +49,6 @@ bool IsText(DataTypeEnum type) {
     return std::ranges::count(kTextTypes, type) != 0;
 }
 
-HRESULT PutText(ado::Field& field, const VARIANT& text) {
-    ADO_LONGPTR size = 0;
-    RETURN_IF_FAILED(field.get_DefinedSize(&size));
-    if (size > 0 && std::cmp_greater(SysStringLen(text.bstrVal), size)) {
-        DataTypeEnum type = adEmpty;
-        RETURN_IF_FAILED(field.get_Type(&type));
-        if (IsText(type)) return field.put_Value(com::Variant(std::wstring_view(text.bstrVal, size - 1)));
-    }
-    return field.put_Value(text);
-}
-
 // ADO has successes of its own, which mean nothing to our callers.
 HRESULT OkOrFailure(HRESULT result) {
     return FAILED(result) ? result : S_OK;
@@ -216,6 +205,23 @@ HRESULT CQueryBase::HasField(const VARIANT& column) const noexcept {
     return result == ado::kItemNotFound ? S_FALSE : OkOrFailure(result);
 }
 
+HRESULT CQueryBase::GetColumnWidth(const VARIANT& column, ColumnWidth& width) const noexcept {
+    width = {};
+    ComPtr<ado::Field> field;
+    RETURN_IF_FAILED(FindField(column, field));
+    return WidthOf(*field.Get(), width);
+}
+
+HRESULT CQueryBase::WidthOf(ado::Field& field, ColumnWidth& width) noexcept {
+    DataTypeEnum type = adEmpty;
+    RETURN_IF_FAILED(field.get_Type(&type));
+    if (!IsText(type)) return S_OK;
+    ADO_LONGPTR size = 0;
+    RETURN_IF_FAILED(field.get_DefinedSize(&size));
+    width = ColumnWidth::OfText(size);
+    return S_OK;
+}
+
 HRESULT CQueryBase::AddNew() noexcept {
     return writable_ ? OkOrFailure(recordset_->AddNew(ado::Missing(), ado::Missing())) : E_UNEXPECTED;
 }
@@ -225,7 +231,12 @@ HRESULT CQueryBase::PutField(long column, const VARIANT& value) {
     ComPtr<ado::Field> field;
     RETURN_IF_FAILED(FindField(com::Variant(column), field));
     const VARIANT& given = com::Dereference(value);
-    return OkOrFailure(given.vt == VT_BSTR ? PutText(*field.Get(), given) : field->put_Value(given));
+    if (given.vt != VT_BSTR) return OkOrFailure(field->put_Value(given));
+    ColumnWidth width;
+    RETURN_IF_FAILED(WidthOf(*field.Get(), width));
+    const std::wstring_view text(given.bstrVal, SysStringLen(given.bstrVal));
+    if (width.KeepsWhole(text)) return OkOrFailure(field->put_Value(given));
+    return OkOrFailure(field->put_Value(com::Variant(width.StoredForm(text))));
 }
 
 HRESULT CQueryBase::Update() noexcept {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "com/variant.h"
+#include "database/column_width.h"
 #include "database/database_base.h"
 
 struct _ADORecordset;
@@ -62,6 +63,8 @@ public:
     // S_OK or S_FALSE, and fails when it cannot tell.
     HRESULT GetFieldType(const VARIANT& column, long& type) const noexcept;
     HRESULT HasField(const VARIANT& column) const noexcept;
+    // What the column keeps of a text, by position or name.
+    HRESULT GetColumnWidth(const VARIANT& column, ColumnWidth& width) const noexcept;
 
     // For write queries. A text that is too long for its column is cut to one character less than would fit.
     HRESULT AddNew() noexcept;
@@ -71,6 +74,7 @@ public:
 
 private:
     HRESULT FindField(const VARIANT& column, ComPtr<ADOField>& field) const noexcept;
+    static HRESULT WidthOf(ADOField& field, ColumnWidth& width) noexcept;
 
     std::vector<com::Variant> parameters_;
     bool isSqlText_ = false;

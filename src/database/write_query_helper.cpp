@@ -27,6 +27,13 @@ bool Row::HasField(std::wstring_view name) const {
     return result == S_OK;
 }
 
+bool Row::KeepsWhole(std::wstring_view text) const {
+    ColumnWidth width;
+    const HRESULT result = query_.GetColumnWidth(com::Variant(fieldIndex_), width);
+    if (!mayEnd_ || result != ado::kItemNotFound) com::ThrowIfFailed(result);
+    return width.KeepsWhole(text);
+}
+
 void Row::SetNext(const com::Variant& value) {
     const HRESULT result = query_.PutField(fieldIndex_++, value);
     if (!mayEnd_ || result != ado::kItemNotFound) com::ThrowIfFailed(result);
@@ -81,6 +88,14 @@ std::wstring CWriteQueryHelperBase::GetFieldName(long column) const {
     std::wstring name;
     com::ThrowIfFailed(query.GetFieldName(column, name));
     return name;
+}
+
+ColumnWidth CWriteQueryHelperBase::GetColumnWidth(const com::Variant& column) const {
+    CQueryBase query;
+    OpenWithoutRows(query);
+    ColumnWidth width;
+    com::ThrowIfFailed(query.GetColumnWidth(column, width));
+    return width;
 }
 
 long CWriteQueryHelperBase::NewId() const {

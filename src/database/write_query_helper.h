@@ -36,6 +36,9 @@ public:
 
     // For a column that older catalogues lack in the middle of a table.
     bool HasField(std::wstring_view name) const;
+    // Whether the next column keeps the text whole. One that the table lacks past MayEndHere keeps nothing of
+    // it, and says yes.
+    bool KeepsWhole(std::wstring_view text) const;
 
     // Tables have grown at their ends. From here on, a value for which the table has no column is dropped.
     Row& MayEndHere() noexcept {
@@ -74,9 +77,10 @@ public:
     // Deletes the current row; NextRow goes on with the one after it.
     void Delete();
 
-    // These two tell of the table's columns, and leave a walk where it is.
+    // These tell of the table's columns, by name or position, and leave a walk where it is.
     bool HasField(std::wstring_view name) const;
     std::wstring GetFieldName(long column) const;
+    ColumnWidth GetColumnWidth(const com::Variant& column) const;
 
     // Each of these selects rows of its own, and so ends a walk over those of Open.
     bool Contains(const Where& condition);

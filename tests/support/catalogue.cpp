@@ -96,6 +96,17 @@ void Catalogue::DropLdcData() const {
     Execute(catalogue::scripts::kWithoutLdcData);
 }
 
+void Catalogue::Redeclare(std::wstring_view table, std::wstring_view column, std::wstring_view type) const {
+    jet::Database database(path_, password_);
+    std::vector<std::wstring> columns;
+    for (const jet::Column& each : database.Execute(fmt::format(L"SELECT * FROM [{}]", table)).columns) {
+        const bool redeclared = com::EqualsIgnoreCase(each.name, column);
+        columns.push_back(fmt::format(L"[{}] {}", each.name, redeclared ? type : each.type.Declaration()));
+    }
+    database.ExecuteScript(
+        fmt::format(L"DROP TABLE [{0}]; CREATE TABLE [{0}] ({1});", table, fmt::join(columns, L", ")));
+}
+
 void Catalogue::SetReadOnly(bool readOnly) const {
     if (!SetFileAttributesW(path_.c_str(), readOnly ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL)) {
         Require(com::LastError());

@@ -46,6 +46,9 @@ public:
     void DropVersionsAbove(std::wstring_view query, int version) const;
     // Makes a relational catalogue one whose tables have no column LDCData.
     void DropLdcData() const;
+    // Declares a column anew, as in Redeclare(L"Product", L"Manufacturer", L"TEXT(50)"), in its place. The
+    // table is made again, empty and without keys or indexes.
+    void Redeclare(std::wstring_view table, std::wstring_view column, std::wstring_view type) const;
     void SetReadOnly(bool readOnly) const;
 
     // An open ADO connection to it.

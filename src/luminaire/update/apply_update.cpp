@@ -18,9 +18,12 @@ struct Target {
     // Whether the id is free, or what it stands for is the manufacturer's or the owner's to give up. False
     // too when that cannot be found out.
     bool MayGiveUp(long articleId, std::wstring_view manufacturer) const {
-        std::optional<std::wstring> holder;
+        std::optional<ArticleHolder> holder;
         if (FAILED(FindArticleHolder(catalogue.database, articleId, holder))) return false;
-        return !holder || IsSameManufacturer(*holder, manufacturer) || IsSameManufacturer(*holder, owner);
+        const auto holds = [&](std::wstring_view name) {
+            return IsSameManufacturer(holder->manufacturer, holder->StoredForm(name));
+        };
+        return !holder || holds(manufacturer) || holds(owner);
     }
 };
 

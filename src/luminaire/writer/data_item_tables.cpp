@@ -21,7 +21,7 @@ long WriteDataItemRow(const WriteContext& context, I& item, const Article& artic
         SetProperties(row, item, &I::get_DataItemNumber1, &I::get_DataItemVector1, &I::get_DataItemVector2,
                       &I::get_DataItemVector3, &I::get_DataItemNumber2, &I::get_DataItemNumber3);
         const std::wstring model = fmt::format(L"{}_{}.m3d", article.fileBaseName, fileNumber);
-        const bool withModel = !article.modelWritten && WriteModelFile(context, item, model);
+        const bool withModel = !article.modelWritten && WriteModelFile(context, item, model, row);
         withModel ? row.Set(model) : row.Skip();
         row.MayEndHere();
         SetProperties(row, item, &I::get_DataItemNumber4, &I::get_DataItemNumber5, &I::get_DataItemVector4,

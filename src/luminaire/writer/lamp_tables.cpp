@@ -25,7 +25,8 @@ struct LampKey {
     long colorId;
 };
 
-// Its other columns.
+// Its other columns, from the colour rendering group's on.
+constexpr long kColorRenderingGroupColumn = 5;
 struct LampDetails {
     std::wstring colorRenderingGroup;
     double value1;
@@ -68,7 +69,9 @@ long WriteSpectrum(const CDatabaseBase& database, I& lamp) {
         // and must stay so for the names in existing catalogues to be found.
         name = ComputeMD5Hex(text.data(), text.size());
     }
-    return CWriteQueryHelperBase(database, L"Spectrum").FindOrAdd(Where(L"Name", name), {name, text});
+    CWriteQueryHelperBase spectra(database, L"Spectrum");
+    const std::wstring stored(spectra.GetColumnWidth(L"Name").StoredForm(name));
+    return spectra.FindOrAdd(Where(L"Name", stored), {stored, text});
 }
 
 std::wstring LampLdcData(I& lamp) {
@@ -144,13 +147,18 @@ long WriteLampRow(const CDatabaseBase& database, I& lamp, const LampKey& key) {
 
     CWriteQueryHelperBase lamps(database, L"LampData");
     const bool withLdcData = lamps.HasField(kLdcDataColumn);
-    const LampDetails details{ColorRenderingGroupFromRa(ValueOf(lamp, &I::get_ColorRenderingIndex)),
+    // Compared with the rows as their columns keep them.
+    const auto stored = [&](const com::Variant& column, std::wstring_view text) {
+        return std::wstring(lamps.GetColumnWidth(column).StoredForm(text));
+    };
+    const LampDetails details{stored(kColorRenderingGroupColumn,
+                                     ColorRenderingGroupFromRa(ValueOf(lamp, &I::get_ColorRenderingIndex))),
                               ValueOf(lamp, &I::get_LampDataValue1),
                               ValueOf(lamp, &I::get_LampDataValue2),
                               ValueOf(lamp, &I::get_LampDataNumber1),
                               ValueOf(lamp, &I::get_LampDataValue3),
                               spectrumId,
-                              withLdcData ? LampLdcData(lamp) : L""};
+                              withLdcData ? stored(kLdcDataColumn, LampLdcData(lamp)) : L""};
     const MaintenanceFactors factors = FactorsOf(lamp);
     for (const long id : FindLampRows(lamps, key, details, withLdcData)) {
         if (HasFactors(database, id, factors)) return id;

@@ -2,6 +2,7 @@
 
 #include <fmt/xchar.h>
 
+#include "frame/error_log.h"
 #include "frame/lamp_selection_data.h"
 #include "luminaire/file_names.h"
 #include "luminaire/object_model_walks.h"
@@ -15,18 +16,25 @@ namespace {
 
 using I = ILightEmittingObjModelDb;
 
-// Gives the file's name.
-std::wstring WritePhotometryFile(const WriteContext& context, I& light, const LightOwner& owner,
-                                 long emergency) {
+// Writes the file, and gives its name to the row's next column. Without LDCData beside it, that name is all
+// that leads the reader to the light distribution, so a name that the column would cut fails the write
+// before the file is made.
+void WritePhotometryFile(const WriteContext& context, I& light, const LightOwner& owner, long emergency,
+                         Row& row) {
     const std::wstring folder = context.photometryFolder.empty()
                                     ? DefaultPhotometryFolder(context.database.GetFileName())
                                     : context.photometryFolder;
-    CreateDirectoryW(folder.c_str(), nullptr);  // if it is still missing, the save says so
     const std::wstring name = CleanFileName(fmt::format(
         L"{}_{}_{}.ldt", owner.fileStem, ValueOf(light, &I::get_LightEmittingObjFileNumber), emergency));
+    if (!row.KeepsWhole(name) && !row.HasField(kLdcDataColumn)) {
+        constexpr HRESULT kNameTooLong = com::FromWin32(ERROR_FILENAME_EXCED_RANGE);
+        throw com::Error(
+            LogError(JoinPath(folder, name).c_str(), kNameTooLong, "LightEmittingObj::SavePhotometry"));
+    }
+    CreateDirectoryW(folder.c_str(), nullptr);  // if it is still missing, the save says so
     const com::Bstr path(context.files.Prepare(folder, name));
     com::ThrowIfFailed(light.SavePhotometry(path.Get(), PHOTOMETRYFORMAT_EULUMDAT));
-    return name;
+    row.Set(name);
 }
 
 long WriteLightRow(const WriteContext& context, I& light, const LightOwner& owner, long emergency) {
@@ -39,8 +47,8 @@ long WriteLightRow(const WriteContext& context, I& light, const LightOwner& owne
             &I::get_LightEmittingObjNumber1, &I::get_LightEmittingObjVector1, &I::get_LightEmittingObjVector2,
             &I::get_LightEmittingObjVector3, &I::get_LightEmittingObjValue8);
         const ComPtr<IPhotometricObj> photometry = ValueOf(light, &I::get_PhotometricObj);
-        const std::wstring file = WritePhotometryFile(context, light, owner, emergency);
-        row.Set(file, ValueOf(light, &I::get_LightEmittingObjNumber2), emergency).MayEndHere();
+        WritePhotometryFile(context, light, owner, emergency, row);
+        row.Set(ValueOf(light, &I::get_LightEmittingObjNumber2), emergency).MayEndHere();
         SetProperties(row, light, &I::get_LightEmittingObjValue9, &I::get_LightEmittingObjValue10,
                       &I::get_LightEmittingObjValue11, &I::get_LightEmittingObjValue12);
         SetProperties(row, *photometry.Get(), &IPhotometricObj::get_PhotometricValue1);
@@ -73,8 +81,16 @@ void WriteLightEmittingObjMF(const CDatabaseBase& database, I& light, long light
     CWriteQueryHelperBase(database, L"PossibleLightEmittingObjMF").Add({lightId, setId});
 }
 
-long FindOrAddSelection(const CDatabaseBase& database, const LampSelectionData& record) {
+long FindOrAddSelection(const CDatabaseBase& database, const LampSelectionData& given) {
     CWriteQueryHelperBase selections(database, L"LampSelectionData");
+    const auto stored = [&](std::wstring_view column, const std::wstring& text) {
+        return std::wstring(selections.GetColumnWidth(column).StoredForm(text));
+    };
+    LampSelectionData record = given;
+    record.lampType = stored(L"LampType", given.lampType);
+    record.manufacturer = stored(L"Manufacturer", given.manufacturer);
+    record.socketType = stored(L"Socket", given.socketType);
+    record.controlGearType = stored(L"Ballast", given.controlGearType);
     selections.Open(Where(L"LampType", record.lampType)
                         .And(L"Manufacturer", record.manufacturer)
                         .And(L"Socket", record.socketType)

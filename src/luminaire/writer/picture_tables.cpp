@@ -14,9 +14,16 @@
 namespace vantrel {
 namespace {
 
-// `save` writes the picture to the path that it is given. Gives the file's name.
-std::wstring WritePictureFile(const WriteContext& context, const std::wstring& source, const auto& save) {
+// The columns that keep the files' names.
+constexpr long kPictureFile = 3;
+constexpr long kUserPictureFile = 2;
+
+// `save` writes the picture to the path that it is given. Gives the file's name, or nothing when the column
+// would cut it: a cut name leads to no file, so none is written.
+std::optional<std::wstring> WritePictureFile(const WriteContext& context, const std::wstring& source,
+                                             const ColumnWidth& column, const auto& save) {
     const std::wstring name = CleanFileName(PathFindFileNameW(source.c_str()));
+    if (!column.KeepsWhole(name)) return std::nullopt;
     const com::Bstr path(context.files.Prepare(context.pictureFolder, name));
     const HRESULT result = save(path.Get());
     if (!PathFileExistsW(path.Get())) com::ThrowIfFailed(result);
@@ -46,12 +53,13 @@ void WriteUserPicture(const WriteContext& context, IProductExtras& extras, const
     if (!indexText) return;
     const long index = std::wcstol(indexText->c_str(), nullptr, 10);
     const ComPtr<IPicture> picture = ValueOf(extras, &IProductExtras::GetUserPicture, index);
-    const std::wstring file =
+    const CWriteQueryHelperBase table(context.database, L"UserPicture");
+    const std::optional<std::wstring> file =
         WritePictureFile(context, element.GetXmlAttribute(L"PictureSource").value_or(L""),
+                         table.GetColumnWidth(kUserPictureFile),
                          [&](BSTR path) { return SavePictureObject(*picture.Get(), path); });
-    CWriteQueryHelperBase(context.database, L"UserPicture").AddNewRow([&](Row& row) {
-        row.Set(articleId, file).MayEndHere().Set(index);
-    });
+    if (!file) return;
+    table.AddNewRow([&](Row& row) { row.Set(articleId, *file).MayEndHere().Set(index); });
 }
 
 }  // namespace
@@ -64,10 +72,12 @@ void WritePictures(const WriteContext& context, IProductModel& product, const Ar
         std::wstring source = pictures.CurrentPictureName();
         if (source.empty()) source = fmt::format(L"{}_{}.jpg", article.fileBaseName, index);
         Optionally([&] {
-            const std::wstring file = WritePictureFile(
-                context, source, [&](BSTR path) { return product.SavePicture(index, path); });
+            const std::optional<std::wstring> file =
+                WritePictureFile(context, source, table.GetColumnWidth(kPictureFile),
+                                 [&](BSTR path) { return product.SavePicture(index, path); });
+            if (!file) return;
             const long kind = ValueOf(*pictures.Extras(), &IProductExtras::get_PictureKind, index);
-            if (kind != PICTUREKIND_NONE) table.AddNewRow({article.id, kind, file});
+            if (kind != PICTUREKIND_NONE) table.AddNewRow({article.id, kind, *file});
         });
     }
 }

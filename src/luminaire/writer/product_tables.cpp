@@ -29,7 +29,7 @@ void WriteProductRow(const WriteContext& context, I& product, const Texts& texts
         row.Set(L"").MayEndHere();
         SetProperties(row, product, &I::get_ProductValue1, &I::get_ProductString1);
         const std::wstring model = article.fileBaseName + L".m4d";
-        article.modelWritten = WriteModelFile(context, product, model);
+        article.modelWritten = WriteModelFile(context, product, model, row);
         if (article.modelWritten) row.Set(model);
     });
 }

@@ -30,10 +30,10 @@ public:
     }
 
     // That of the first row.
-    std::optional<std::wstring> Manufacturer() {
+    std::optional<ArticleHolder> Holder() {
         if (!rows_.NextRow()) return std::nullopt;
         rows_.Skip(manufacturerColumn_);
-        return rows_.ReadString();
+        return ArticleHolder{rows_.ReadString(), rows_.GetColumnWidth(manufacturerColumn_)};
     }
 
     // The latest of them all. One that is not a whole number counts as 0, as in the list of a catalogue's
@@ -54,8 +54,8 @@ private:
     long timeStampColumn_;
 };
 
-std::optional<std::wstring> HolderOf(CDatabaseBase& database, bool storedImages, long articleId) {
-    return ArticleRows(database, storedImages, articleId).Manufacturer();
+std::optional<ArticleHolder> HolderOf(CDatabaseBase& database, bool storedImages, long articleId) {
+    return ArticleRows(database, storedImages, articleId).Holder();
 }
 
 // One transaction on a catalogue, with the steps that depend on its layout. Without Commit, it is undone.
@@ -66,7 +66,7 @@ public:
         com::ThrowIfFailed(transaction_.Begin(context.database));
     }
 
-    std::optional<std::wstring> FindHolder(long articleId) const {
+    std::optional<ArticleHolder> FindHolder(long articleId) const {
         return HolderOf(context_.database, storedImages_, articleId);
     }
 
@@ -76,7 +76,9 @@ public:
 
     bool IsIdHeldByAnother(IProductModel& product) const {
         const auto holder = FindHolder(ValueOf(product, &IProduct::get_ArticleID));
-        return holder && !com::EqualsIgnoreCase(*holder, ValueOf(product, &IProduct::get_Manufacturer));
+        return holder &&
+               !com::EqualsIgnoreCase(holder->manufacturer,
+                                      holder->StoredForm(ValueOf(product, &IProduct::get_Manufacturer)));
     }
 
     void Remove(long articleId) const {
@@ -137,7 +139,7 @@ HRESULT OpenManufacturerDatabaseForSave(ProductWriteContext& context, std::wstri
 }
 
 HRESULT FindArticleHolder(CDatabaseBase& database, long articleId,
-                          std::optional<std::wstring>& holder) noexcept {
+                          std::optional<ArticleHolder>& holder) noexcept {
     return com::Guard([&] {
         holder = HolderOf(database, HasStoredImages(database), articleId);
         return S_OK;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/column_width.h"
 #include "database/database_base.h"
 #include "idl/luminaire_model.h"
 
@@ -29,10 +30,19 @@ enum class SaveStatus : long { kAdded = 1, kReplaced = 2, kNewerIsPresent = 3, k
 HRESULT OpenManufacturerDatabaseForSave(ProductWriteContext& context, std::wstring_view manufacturer,
                                         long language, long country) noexcept;
 
-// The manufacturer of the article that has the id, if there is one. The tables go by article id alone, while
-// the user database holds articles of many manufacturers.
+// The manufacturer of an article, as the catalogue keeps the name.
+struct ArticleHolder {
+    std::wstring manufacturer;
+    ColumnWidth width;  // of the column that keeps it
+
+    // What the catalogue would keep of another name: that is what compares with this one.
+    std::wstring_view StoredForm(std::wstring_view name) const noexcept { return width.StoredForm(name); }
+};
+
+// The holder of the article that has the id, if there is one. The tables go by article id alone, while the
+// user database holds articles of many manufacturers.
 HRESULT FindArticleHolder(CDatabaseBase& database, long articleId,
-                          std::optional<std::wstring>& holder) noexcept;
+                          std::optional<ArticleHolder>& holder) noexcept;
 
 // Stores the product in place of its older versions, unless the catalogue has a newer one. What the
 // catalogue's version queries pass over of this manufacturer's article goes by its time stamp: when that is

@@ -50,9 +50,13 @@ long AddNames(const CWriteQueryHelperBase& table, long id, const Names& names) {
 
 }  // namespace
 
-long WriteSharedName(const CDatabaseBase& database, std::wstring_view tableName, const Names& names) {
-    if (names.empty()) return 0;
+long WriteSharedName(const CDatabaseBase& database, std::wstring_view tableName, const Names& given) {
+    if (given.empty()) return 0;
     CWriteQueryHelperBase table(database, tableName);
+    // A name is found by what its column keeps of it.
+    const ColumnWidth width = table.GetColumnWidth(L"Text");
+    Names names;
+    for (const auto& [language, name] : given) names.emplace(language, width.StoredForm(name));
     for (const long id : FindCandidates(table, names)) {
         table.Open(Where(table.GetFieldName(0), id));
         if (const auto missing = MissingFromRows(table, names)) return AddNames(table, id, *missing);

@@ -29,9 +29,10 @@ PropertyName SplitIndexedPropertyName(const std::wstring& name) {
 
 void WriteUserProperty(const CDatabaseBase& database, const UserPropertyTables& tables,
                        const XmlElement& property, long ownerId) {
-    const auto [name, index] = SplitIndexedPropertyName(property.Name());
-    const long id =
-        CWriteQueryHelperBase(database, tables.definitions).FindOrAdd(Where(L"Name", name), {name});
+    const auto [given, index] = SplitIndexedPropertyName(property.Name());
+    CWriteQueryHelperBase definitions(database, tables.definitions);
+    const std::wstring name(definitions.GetColumnWidth(L"Name").StoredForm(given));
+    const long id = definitions.FindOrAdd(Where(L"Name", name), {name});
 
     // Rows are never changed, so of a language that occurs twice the first holds.
     for (const XmlElement& texts : property.Children()) {

@@ -182,6 +182,34 @@ TEST_P(EitherLayout, OnlyANewerVersionIsAddedIfNewerWhateverTheName) {
     EXPECT_THAT(Articles(catalogue), ElementsAre(L"5|1"));
 }
 
+// A relational catalogue's Manufacturer column may hold 50 characters, as Access gives a new one; a stored
+// image's search row holds 255. Each name is compared as the catalogue would keep it.
+TEST_P(EitherLayout, AnArticleIsKnownByWhatTheCatalogueKeepsOfItsMakersName) {
+    const Catalogue catalogue(GetParam());
+    const bool image = GetParam() == Catalogue::Kind::kImage;
+    if (!image) catalogue.Redeclare(L"Product", L"Manufacturer", L"TEXT(50)");
+    const std::wstring maker = std::wstring(image ? 254 : 49, L'M') + std::wstring(image ? 46 : 11, L'x');
+    const auto apply = [&](const wchar_t* product, const std::wstring& target, long timeStamp,
+                           tagSLDOperation type) {
+        return ApplyOne(catalogue, product, target.c_str(), timeStamp, type);
+    };
+
+    // The product's maker,
+    EXPECT_EQ(apply(maker.c_str(), L"User", 100, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_ADDED);
+    EXPECT_EQ(apply(maker.c_str(), L"User", 100, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_REPLACED);
+    const auto rows = catalogue.Dump();
+    EXPECT_EQ(apply(maker.c_str(), L"User", 50, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_NOT_REPLACED);
+    EXPECT_EQ(catalogue.Dump(), rows);
+    EXPECT_EQ(apply(maker.c_str(), L"User", 50, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
+    // the update's,
+    EXPECT_EQ(apply(maker.c_str(), L"User", 0, SLDOP_REMOVE), SLDOPSTAT_SUCCESS_REMOVED);
+    EXPECT_THAT(Articles(catalogue), testing::IsEmpty());
+    // and the catalogue's owner.
+    EXPECT_EQ(apply(maker.c_str(), L"User", 60, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_ADDED);
+    EXPECT_EQ(apply(L"Lumora", maker, 70, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
+    EXPECT_THAT(Articles(catalogue), ElementsAre(L"5|70"));
+}
+
 TEST_F(CatalogueUpdate, AManufacturerIsKnownByItsOtherNames) {
     const RegisteredManufacturer maker(L"Fiberstar");
     const Catalogue registered(Catalogue::Kind::kImage, maker.DatabasePath());

@@ -9,11 +9,14 @@
 #include "luminaire/file_names.h"
 #include "luminaire/writer/open_catalogue.h"
 #include "support/ado_calls.h"
+#include "support/error_log_reader.h"
 
 namespace vantrel::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAreArray;
 
@@ -131,6 +134,84 @@ TEST(WrittenFiles, AreReplacedThoughReadOnlyAndComeBackWhenTheSaveFails) {
     SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(catalogue.Save(MakePlainProduct({.seed = 2})), SaveStatus::kReplaced);
     EXPECT_NE(ReadWholeFile(file), first);
+}
+
+ComPtr<ILightEmittingObjModel> LightWithPhotometry() {
+    const auto light = Create<ILightEmittingObjModel>(deployment::kLightEmittingObjClass);
+    const std::string file = SmallEulumdat("Spot");
+    com::Variant bytes = com::Variant::ByteArray({reinterpret_cast<const BYTE*>(file.data()), file.size()});
+    Require(light->LoadFromVariant(&bytes));
+    return light;
+}
+
+Product WithLights(const Product& product, int count) {
+    for (int i = 1; i < count; ++i)
+        Require(ItemOf(product)->AddLightEmittingObj(LightWithPhotometry().Get()));
+    return product;
+}
+
+// Where no LDCData keeps the light distribution, the name of its file is all that leads to it. The column
+// holds "Brellmark_4711_1_9_0.ldt", the name for the ninth light of the first data item, but not the tenth's.
+TEST(WrittenFiles, APhotometryFileThatItsColumnWouldCutFailsTheSaveWithoutLdcData) {
+    for (const bool withLdcData : {false, true}) {
+        SCOPED_TRACE(withLdcData);
+        OpenCatalogue catalogue;
+        if (!withLdcData) catalogue.DropLdcData();
+        catalogue.Redeclare(L"LightEmittingObj", L"PhotometryFile", L"TEXT(24)");
+        ASSERT_EQ(catalogue.Save(WithLights(MakePlainProduct({.timeStamp = 100}), 9)), SaveStatus::kAdded);
+        const auto rows = catalogue.Dump();
+        const auto files = FilesBelow(catalogue.folder.Path());
+        const std::string first = ReadWholeFile(catalogue.folder / L"lvk\\Brellmark_4711_1_1_0.ldt");
+
+        const Product newer = WithLights(MakePlainProduct({.timeStamp = 200, .seed = 1}), 10);
+        const ErrorLogReader log;
+        if (withLdcData) {
+            EXPECT_EQ(catalogue.Save(newer), SaveStatus::kReplaced);
+            const std::string data = "Item[0].Light[9].Photometry.Data";
+            EXPECT_EQ(catalogue.Read(4711)[data], Describe(newer).at(data));
+            continue;
+        }
+        EXPECT_EQ(catalogue.Save(newer), SaveStatus::kFailed);
+        EXPECT_EQ(catalogue.Dump(), rows);
+        EXPECT_THAT(FilesBelow(catalogue.folder.Path()), UnorderedElementsAreArray(files));
+        EXPECT_EQ(ReadWholeFile(catalogue.folder / L"lvk\\Brellmark_4711_1_1_0.ldt"), first);
+        EXPECT_THAT(log.Text(),
+                    AllOf(HasSubstr("LightEmittingObj::SavePhotometry failed with HRESULT 0x800700CE"),
+                          HasSubstr("lvk\\Brellmark_4711_1_10_0.ldt")));
+        EXPECT_EQ(catalogue.Read(4711)["TimeStamp"], "100");
+    }
+}
+
+// A name that its column would cut leads to no file: the file is not written, and its row not added.
+TEST(WrittenFiles, APictureOrModelThatItsColumnWouldCutIsLeftOut) {
+    const Product product = MakeFullProduct();
+    const auto extras = As<IProductExtras>(product);
+    for (const long index : {0, 1}) {
+        const wchar_t* name = index == 0 ? L"short.bmp" : L"a longer name.bmp";
+        Require(extras->put_PictureName(index, B(name)));
+        Require(extras->put_UserPictureSource(index, B(name)));
+    }
+    const std::wstring productModel = CleanFileName(Get(product, &IProductModel::get_FileBaseName)) + L".m4d";
+
+    OpenCatalogue catalogue;
+    catalogue.Redeclare(L"Picture", L"FileName", L"TEXT(10)");
+    catalogue.Redeclare(L"UserPicture", L"FileName", L"TEXT(10)");
+    catalogue.Redeclare(L"Product", L"ModelFile", fmt::format(L"TEXT({})", productModel.size() - 1));
+    ASSERT_EQ(catalogue.Save(product), SaveStatus::kAdded);
+    EXPECT_THAT(catalogue.Rows(L"SELECT FileName FROM Picture"), ElementsAre(L"short.bmp"));
+    EXPECT_THAT(catalogue.Rows(L"SELECT FileName FROM UserPicture"), ElementsAre(L"short.bmp"));
+    // The data items write their own models in place of the product's.
+    EXPECT_THAT(catalogue.Rows(L"SELECT ModelFile FROM Product"), ElementsAre(L"NULL"));
+    EXPECT_THAT(FilesBelow(catalogue.folder / L"pictures"), ElementsAre(L"short.bmp"));
+    const auto models = FilesBelow(catalogue.folder / L"models");
+    EXPECT_EQ(models.size(), 2u);
+    EXPECT_THAT(models, testing::Each(testing::EndsWith(L".m3d")));
+
+    OpenCatalogue narrower;
+    narrower.Redeclare(L"DataItem", L"ModelFile", L"TEXT(5)");
+    ASSERT_EQ(narrower.Save(MakeFullProduct({.productModel = false})), SaveStatus::kAdded);
+    EXPECT_THAT(narrower.Rows(L"SELECT ModelFile FROM DataItem"), testing::Each(L"NULL"));
+    EXPECT_THAT(FilesBelow(narrower.folder / L"models"), IsEmpty());
 }
 
 }  // namespace

@@ -30,13 +30,15 @@ public:
         return status;
     }
 
-    Description Read(long articleId) {
+    Product ReadProduct(long articleId) {
         Product product;
         Require(ReadProductFromDatabase(
             {database, context.pictureFolder, context.photometryFolder, context.modelFolder}, articleId,
             kBritishEnglish, product));
-        return Describe(product);
+        return product;
     }
+
+    Description Read(long articleId) { return Describe(ReadProduct(articleId)); }
 
     size_t Count(std::wstring_view table) const {
         return Rows(L"SELECT * FROM " + std::wstring(table)).size();

@@ -1,7 +1,9 @@
 // Rows that articles share: they are reused where that changes no article, and only there.
 
 #include <functional>
+#include <map>
 
+#include "com/text.h"
 #include "frame/lamp_selection_data.h"
 #include "luminaire/writer/open_catalogue.h"
 #include "luminaire/writer/replaced_method.h"
@@ -195,6 +197,56 @@ TEST_F(SharedRows, OnlyANumberIsTakenForAUserPropertysIndex) {
                                       L"Size.2|Size|2", L"Size.2x|Size.2x|-1", L"Size.|Size.|-1",
                                       L"Size.-1|Size.-1|-1", L"a.b.3|a.b|3",
                                       L"N.4294967296|N.4294967296|-1"));
+}
+
+struct NarrowColumn {
+    const wchar_t* table;
+    const wchar_t* column;
+    const wchar_t* type;
+};
+
+class NarrowColumns : public testing::TestWithParam<NarrowColumn> {};
+
+INSTANTIATE_TEST_SUITE_P(, NarrowColumns,
+                         testing::Values(NarrowColumn{L"Family", L"Text", L"TEXT(4)"},
+                                         NarrowColumn{L"Assortment", L"Text", L"TEXT(1)"},
+                                         NarrowColumn{L"LampName", L"Text", L"TEXT(4)"},
+                                         NarrowColumn{L"LampColor", L"Text", L"TEXT(4)"},
+                                         NarrowColumn{L"Spectrum", L"Name", L"TEXT(4)"},
+                                         NarrowColumn{L"LampSelectionData", L"LampType", L"TEXT(4)"},
+                                         NarrowColumn{L"LampSelectionData", L"Manufacturer", L"TEXT(4)"},
+                                         NarrowColumn{L"LampSelectionData", L"Socket", L"TEXT(4)"},
+                                         NarrowColumn{L"LampSelectionData", L"Ballast", L"TEXT(4)"},
+                                         NarrowColumn{L"ProductUserProperty", L"Name", L"TEXT(4)"},
+                                         NarrowColumn{L"DataItemUserProperty", L"Name", L"TEXT(2)"},
+                                         NarrowColumn{L"LampData", L"ColorRenderingGroup", L"TEXT(1)"},
+                                         NarrowColumn{L"LampData", L"LDCData", L"TEXT(20)"}),
+                         [](const auto& info) {
+                             return com::ToNarrow(std::wstring(info.param.table) + info.param.column);
+                         });
+
+// A text that is longer than its column is stored cut, and its row is found again by what was kept of it.
+TEST_P(NarrowColumns, FindTheirRowsByWhatTheyKeepOfTheTexts) {
+    const auto& [table, column, type] = GetParam();
+    OpenCatalogue catalogue;
+    catalogue.Redeclare(table, column, type);
+    const auto shared = [&] {
+        std::map<std::wstring, size_t> counts;
+        for (const wchar_t* name :
+             {L"Family", L"Assortment", L"LampName", L"LampColor", L"Spectrum", L"LampSelectionData",
+              L"ProductUserProperty", L"ProductUserPropertyText", L"DataItemUserProperty",
+              L"DataItemUserPropertyText", L"LampData", L"StdEquipment", L"LampMF", L"LightEmittingObjMF"}) {
+            counts[name] = catalogue.Count(name);
+        }
+        return counts;
+    };
+    ASSERT_EQ(catalogue.Save(MakeFullProduct({.articleId = 1})), SaveStatus::kAdded);
+    const auto counts = shared();
+    ASSERT_GT(counts.at(table), 0u);
+    for (const long articleId : {2, 3}) {
+        ASSERT_EQ(catalogue.Save(MakeFullProduct({.articleId = articleId})), SaveStatus::kAdded);
+    }
+    EXPECT_EQ(shared(), counts);
 }
 
 }  // namespace

@@ -103,6 +103,39 @@ TEST_P(EitherLayout, AVersionThatTheQueriesPassOverGoesByItsTimeStamp) {
     }
 }
 
+// The stock relational schema gives Product.Manufacturer 255 characters, as does a stored image's search row;
+// Access gives a new text column 50.
+TEST_P(EitherLayout, AnArticlesMakerIsKnownByWhatTheCatalogueKeepsOfTheName) {
+    const bool image = GetParam() == Kind::kImage;
+    if (!image) catalogue_.Redeclare(L"Product", L"Manufacturer", L"TEXT(50)");
+    const std::wstring kept(image ? 254 : 49, L'M');
+    const std::wstring maker = kept + (image ? std::wstring(46, L'x') : L"Luminaires");
+    const auto save = [&](const std::wstring& manufacturer, long timeStamp, int seed) {
+        return catalogue_.Save(MakePlainProduct({manufacturer, 4711, timeStamp, seed}));
+    };
+
+    ASSERT_EQ(save(maker, 100, 1), kAdded);
+    EXPECT_THAT(catalogue_.Rows(L"SELECT Manufacturer FROM Product"), ElementsAre(kept));
+    auto rows = catalogue_.Dump();
+    EXPECT_EQ(save(maker, 100, 1), kReplaced);
+    EXPECT_EQ(catalogue_.Dump(), rows);
+    EXPECT_EQ(save(maker, 200, 2), kReplaced);
+    rows = catalogue_.Dump();
+    EXPECT_EQ(save(maker, 50, 3), kNewerIsPresent);
+    EXPECT_EQ(catalogue_.Dump(), rows);
+
+    // As it was read back: a stored image keeps the whole name, a row what its column holds.
+    const Product stored = catalogue_.ReadProduct(4711);
+    EXPECT_EQ(Get(stored, &IProduct::get_Manufacturer), image ? maker : kept);
+    EXPECT_EQ(catalogue_.Save(stored), kReplaced);
+
+    // Names that agree in what the catalogue keeps of them are one maker to it.
+    EXPECT_EQ(save(kept + L"Lighting", 300, 4), kReplaced);
+    rows = catalogue_.Dump();
+    EXPECT_EQ(save(L'N' + maker.substr(1), 400, 5), kFailed);
+    EXPECT_EQ(catalogue_.Dump(), rows);
+}
+
 TEST(Removal, TakesTheArticlesOwnRowsAndLeavesTheSharedOnes) {
     OpenCatalogue catalogue;
     ASSERT_EQ(catalogue.Save(MakeFullProduct({.articleId = 1})), kAdded);
