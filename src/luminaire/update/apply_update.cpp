@@ -36,10 +36,14 @@ tagSLDOperationStatus Remove(long articleId, std::wstring_view manufacturer, con
 tagSLDOperationStatus Add(long type, IProductModel& product, const Target& target) {
     // Their results add nothing: every failure shows in the status.
     SaveStatus status = SaveStatus::kFailed;
-    if (type == SLDOP_ADD_IF_NEWER) {
-        SaveProductToDatabase(target.catalogue, product, status);
-    } else if (type == SLDOP_ADD_ALWAYS && target.MayGiveUp(ValueOf(product, &IProduct::get_ArticleID),
-                                                            ValueOf(product, &IProduct::get_Manufacturer))) {
+    const auto mayGiveUp = [&] {
+        return target.MayGiveUp(ValueOf(product, &IProduct::get_ArticleID),
+                                ValueOf(product, &IProduct::get_Manufacturer));
+    };
+    if (type == SLDOP_ADD_IF_NEWER && mayGiveUp()) {
+        // Either add asks who holds the article by the update's rule, not by the save's own.
+        SaveProductToDatabase(target.catalogue, product, status, HolderCheck::kDoneByTheCaller);
+    } else if (type == SLDOP_ADD_ALWAYS && mayGiveUp()) {
         ReplaceProductInDatabase(target.catalogue, product, status);
     }
 

@@ -146,14 +146,14 @@ HRESULT FindArticleHolder(CDatabaseBase& database, long articleId,
     });
 }
 
-HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel& product,
-                              SaveStatus& status) noexcept {
+HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel& product, SaveStatus& status,
+                              HolderCheck check) noexcept {
     status = SaveStatus::kFailed;
     return com::Guard([&] {
         Change change(context);
         // Asked before the version queries, which are the catalogue's: one that takes the name as a pattern,
         // or passes it over, would give the other manufacturer's article for a version of this one.
-        if (change.IsIdHeldByAnother(product)) return S_OK;
+        if (check == HolderCheck::kTheProductsManufacturer && change.IsIdHeldByAnother(product)) return S_OK;
         if (!FindVersions(context.database, L"Find_Newer_ArticleID", product).empty()) {
             status = SaveStatus::kNewerIsPresent;
             return S_OK;
@@ -161,9 +161,9 @@ HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel&
         const std::vector<long> older = FindVersions(context.database, L"Find_Older_ArticleID", product);
         for (const long id : older) change.Remove(id);
         // Whatever the catalogue's queries passed over (an equal time stamp, a name that they match
-        // otherwise) is this manufacturer's article, as asked above. A later version stays, and what was
-        // removed above comes back, as the change is not committed. Any other gives way, as the article would
-        // otherwise be stored twice over.
+        // otherwise) is this manufacturer's article, or the caller's to replace, as asked above. A later
+        // version stays, and what was removed above comes back, as the change is not committed. Any other
+        // gives way, as the article would otherwise be stored twice over.
         const long articleId = ValueOf(product, &IProduct::get_ArticleID);
         const std::optional<long> left = change.FindLatestVersion(articleId);
         if (left && *left > ValueOf(product, &IProductModel::get_TimeStamp)) {

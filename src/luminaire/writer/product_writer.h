@@ -44,13 +44,17 @@ struct ArticleHolder {
 HRESULT FindArticleHolder(CDatabaseBase& database, long articleId,
                           std::optional<ArticleHolder>& holder) noexcept;
 
+// Who may hold the article that a save replaces: the product's manufacturer, or whoever the caller has
+// found to be entitled by a rule of its own.
+enum class HolderCheck { kTheProductsManufacturer, kDoneByTheCaller };
+
 // Stores the product in place of its older versions, unless the catalogue has a newer one. What the
 // catalogue's version queries pass over of this manufacturer's article goes by its time stamp: when that is
 // later, nothing changes and the status tells of a newer version; else it gives way as well, so that no
 // article is stored twice over. A failure of the version checks or of the removal is returned. A failed write
 // gives S_OK and shows in `status` alone; so does an article id that another manufacturer's article holds.
-HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel& product,
-                              SaveStatus& status) noexcept;
+HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel& product, SaveStatus& status,
+                              HolderCheck check = HolderCheck::kTheProductsManufacturer) noexcept;
 
 // The same without the version checks: whatever the catalogue has under the product's article id gives way.
 HRESULT ReplaceProductInDatabase(const ProductWriteContext& context, IProductModel& product,

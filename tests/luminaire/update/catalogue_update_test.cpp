@@ -157,9 +157,15 @@ TEST_P(EitherLayout, AnotherManufacturersArticleUnderTheSameIdStays) {
     EXPECT_EQ(apply(nullptr, L"Brellmark", 0, SLDOP_REMOVE), SLDOPSTAT_FAILURE);
     ASSERT_EQ(shared.Dump(), rows);
 
-    // An article is the update's own under any of its manufacturer's names, and under the catalogue's.
+    // An article is the update's own under any of its manufacturer's names, and under the catalogue's. Either
+    // add asks so; add-if-newer then goes by version.
+    EXPECT_EQ(apply(L"Fiberstars", L"User", 5, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_NOT_REPLACED);
+    EXPECT_EQ(shared.Dump(), rows);
+    EXPECT_EQ(apply(L"Fiberstars", L"User", 20, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_REPLACED);
     EXPECT_EQ(apply(L"Fiberstars", L"User", 30, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
-    EXPECT_EQ(apply(L"Lumora", L"Fiberstar", 40, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
+    EXPECT_EQ(apply(L"Lumora", L"Fiberstar", 40, SLDOP_ADD_IF_NEWER), SLDOPSTAT_SUCCESS_REPLACED);
+    EXPECT_EQ(apply(L"Lumora", L"Fiberstar", 50, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
+    EXPECT_THAT(Articles(shared), ElementsAre(L"5|50"));
     EXPECT_EQ(apply(nullptr, L"lumora", 0, SLDOP_REMOVE), SLDOPSTAT_SUCCESS_REMOVED);
     EXPECT_THAT(Articles(shared), testing::IsEmpty());
 }

@@ -61,6 +61,9 @@ TEST_P(EitherLayout, AnotherManufacturersArticleKeepsItsId) {
         EXPECT_EQ(catalogue.Dump(), rows);
 
         EXPECT_EQ(catalogue.Save(MakePlainProduct({L"BRELLMARK"})), kReplaced);
+        // Only an update knows a manufacturer by its other names.
+        EXPECT_EQ(catalogue.Save(MakePlainProduct({L"Fiberstar", 6})), kAdded);
+        EXPECT_EQ(catalogue.Save(MakePlainProduct({L"Fiberstars", 6})), kFailed);
         EXPECT_EQ(catalogue.Save(MakePlainProduct({L"A*B", 5})), kAdded);
         EXPECT_EQ(catalogue.Save(MakePlainProduct({L"A*B", 5})), kReplaced);
     }
