@@ -200,6 +200,35 @@ TEST(WriterThroughAScript, KeepsTheNewerVersionOfAnyManufacturer) {
     }
 }
 
+// Access gives a new text column 50 characters, of which a catalogue keeps 49 of a longer name.
+TEST(WriterThroughAScript, KnowsAnArticleByWhatItsColumnKeepsOfTheMakersName) {
+    const std::wstring name = L"Northern Architectural Lighting and Control Manufacturing Co";
+    const RegisteredManufacturer maker(name);
+    ASSERT_EQ(Process({L"new-catalogue", L"relational", maker.DatabasePath()}).WaitForExitCode(), 0u);
+    const std::string output =
+        RunVbScript(R"vbs(
+        Set catalogue = CreateObject("Orrelo20.Database")
+        catalogue.OpenFile WScript.Arguments(2), 2057
+        catalogue.CreateSQLQuery("DROP TABLE Product").Execute
+        catalogue.CreateSQLQuery("CREATE TABLE Product (ArticleID LONG NOT NULL PRIMARY KEY, " & _
+            "Manufacturer TEXT(50), [TimeStamp] LONG, FamilyID LONG, AssortmentID LONG, Number1 LONG, " & _
+            "Number2 LONG, Unused TEXT(255), Value1 DOUBLE, String1 TEXT(255), ModelFile TEXT(255))").Execute
+        Set catalogue = Nothing
+
+        Set creator = CreateObject("Orrelo20.ULDCreator")
+        Set product = creator.CreateFromFile(WScript.Arguments(0))
+        product.Manufacturer = WScript.Arguments(1)
+        product.ArticleID = 1160
+        For Each timeStamp In Array(1000, 1000, 2000, 1)
+            product.TimeStamp = timeStamp
+            WScript.Echo creator.SaveToDatabase(WScript.Arguments(1), 2057, 0)
+        Next
+        Set stored = CreateObject("Orrelo20.ULDCreator").CreateFromDatabase(WScript.Arguments(1), 1160, 2057, 0)
+        WScript.Echo Len(stored.Manufacturer) & " " & stored.TimeStamp)vbs",
+                    {SourcePath(L"examples/photometry/downlight.ldt"), name, maker.DatabasePath()});
+    EXPECT_EQ(output, "1\n2\n2\n3\n49 2000\n");
+}
+
 TEST_F(WriterThroughCreator, NeedsAProductAndACatalogue) {
     long status = 0;
     EXPECT_HR(creator_->SaveToDatabase(B(maker_.Name()), kGerman, 0, &status), E_INVALIDARG);
