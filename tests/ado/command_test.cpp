@@ -201,6 +201,15 @@ TEST_F(Command, RefusesWhatOnlySqliteTakes) {
         {L"SELECT DISTINCT Name FROM Lamp ORDER BY Flux", DB_E_ERRORSINCOMMAND},
         {L"SELECT DISTINCT Name AS N, L.Flux FROM Lamp AS L ORDER BY N, Flux DESC", S_OK},
         {L"SELECT DISTINCT L.* FROM Lamp AS L ORDER BY Flux", S_OK},
+        // A UNION's ORDER BY sorts the union's rows, whatever its last SELECT groups or makes distinct.
+        {L"SELECT Flux FROM Lamp UNION SELECT COUNT(*) FROM Note ORDER BY Flux", S_OK},
+        {L"SELECT Flux FROM Lamp UNION SELECT DISTINCT ID FROM Note ORDER BY Flux", S_OK},
+        {L"SELECT Flux FROM Lamp UNION ALL SELECT ID FROM Note GROUP BY ID ORDER BY Flux DESC", S_OK},
+        {L"SELECT Flux FROM Lamp UNION SELECT ID FROM Note GROUP BY Remark ORDER BY Flux",
+         DB_E_ERRORSINCOMMAND},
+        {L"SELECT ID FROM Lamp UNION SELECT ID FROM Note WHERE ID IN (SELECT DISTINCT ID FROM Lamp ORDER BY "
+         L"Flux)",
+         DB_E_ERRORSINCOMMAND},
         // The names that a select list gives are known in ORDER BY alone.
         {L"SELECT ID AS X FROM Lamp WHERE X = 1", DB_E_PARAMNOTOPTIONAL},
         {L"SELECT ID AS X FROM Lamp GROUP BY X", DB_E_PARAMNOTOPTIONAL},

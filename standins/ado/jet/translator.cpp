@@ -164,6 +164,7 @@ private:
 
         size_t scope;  // the depth of the scopes at which it stands
         bool merges;   // its rows are made distinct: DISTINCT, or a UNION without ALL
+        bool united;   // it follows a UNION, whose ORDER BY it is read with
         bool distinct = false;
         Clause clause = kList;
         std::vector<Item> items = std::vector<Item>(1);
@@ -387,7 +388,9 @@ private:
     // Keeps what the rules on a SELECT need of the word just taken.
     void Note(const Token& token, bool isParameter) {
         if (token.Is(L"SELECT")) {
-            selects_.push_back({.scope = scopes_.size(), .merges = std::exchange(unites_, false)});
+            selects_.push_back({.scope = scopes_.size(),
+                                .merges = std::exchange(unites_, false),
+                                .united = std::exchange(united_, false)});
             return;
         }
         if (selects_.empty()) return;
@@ -397,6 +400,7 @@ private:
         if (own && token.Is(L"UNION")) {
             // Without ALL, both SELECTs make their rows distinct.
             unites_ = !reader_.Peek().Is(L"ALL");
+            united_ = true;
             select.merges = select.merges || unites_;
             EndSelect();
             scopes_.back().clear();
@@ -445,12 +449,13 @@ private:
     void Refer(Select& select, bool own, const Token& token) {
         const Reference reference{Qualifier(), token.value};
         const Select::Clause clause = select.clause;
+        // A UNION's ORDER BY sorts the union's rows: its last SELECT's grouping and DISTINCT do not bind it.
+        const bool ordersOwnRows = clause == Select::kOrder && !select.united;
         if (clause == Select::kList && own) select.items.back().column = reference;
         if (clause == Select::kGroup) select.grouped.push_back(reference);
-        if (clause == Select::kOrder) select.ordered.push_back(reference);
+        if (ordersOwnRows) select.ordered.push_back(reference);
         const bool outsideFunctions = select.aggregating == 0;
-        if ((clause == Select::kList || clause == Select::kHaving || clause == Select::kOrder) &&
-            outsideFunctions) {
+        if ((clause == Select::kList || clause == Select::kHaving || ordersOwnRows) && outsideFunctions) {
             select.loose.push_back(reference);
         }
         // Jet knows the names that a select list gives in ORDER BY alone, and elsewhere takes them for
@@ -648,6 +653,7 @@ private:
     bool assigning_ = false;        // between SET and WHERE
     bool argumentsFollow_ = false;  // of a function of rows
     bool unites_ = false;           // the next SELECT follows a UNION without ALL
+    bool united_ = false;           // the next SELECT follows a UNION
     std::vector<std::vector<Brought>> scopes_;
     std::vector<Select> selects_;
     int parentheses_ = 0;
