@@ -170,6 +170,8 @@ TEST_F(Command, RefusesWhatOnlySqliteTakes) {
         {L"SELECT Name, COUNT(*) FROM Lamp GROUP BY Name HAVING Flux > 1", DB_E_ERRORSINCOMMAND},
         {L"SELECT Name FROM Lamp GROUP BY Name ORDER BY Flux", DB_E_ERRORSINCOMMAND},
         {L"SELECT * FROM Lamp GROUP BY ID", DB_E_ERRORSINCOMMAND},
+        {L"SELECT Remark, ID FROM Note GROUP BY Remark", DB_E_ERRORSINCOMMAND},
+        {L"SELECT N.Remark FROM Note AS N GROUP BY N.Remark, Picture", DB_E_ERRORSINCOMMAND},
         {L"SELECT L.Name, COUNT(*) AS Lamps FROM Lamp AS L GROUP BY Name HAVING MAX(Flux) > 1 ORDER BY "
          L"L.Name",
          S_OK},
@@ -250,6 +252,30 @@ TEST_F(Command, MergesMemosByTheirFirst255Characters) {
         lengths.push_back(SysStringLen(Read(rows, 0).bstrVal));
     }
     EXPECT_THAT(lengths, testing::UnorderedElementsAre(255, 5));
+}
+
+// At the top of a statement, as DISTINCT merges them.
+TEST_F(Command, GroupsMemosByTheirFirst255Characters) {
+    const std::wstring start(255, L'm');
+    catalogue_.Insert(L"Note", {{1, start + L"one"}, {2, start + L"two"}, {3, L"short"}, {4, L"SHORT"}});
+    EXPECT_THAT(Ids(Execute(L"SELECT COUNT(*) FROM Note GROUP BY Remark")),
+                testing::UnorderedElementsAre(2, 2));
+
+    const struct {
+        const wchar_t* sql;
+        std::vector<std::pair<long, long>> rows;  // the length of the Memo, and the number after it
+    } cases[] = {
+        {L"SELECT Remark, COUNT(*) FROM Note GROUP BY Remark", {{255, 2}, {5, 2}}},
+        {L"SELECT N.Remark, SUM(ID) FROM Note AS N GROUP BY N.Remark ORDER BY N.Remark", {{255, 3}, {5, 7}}},
+        {L"SELECT Remark, COUNT(*) FROM Note GROUP BY Remark, ID", {{255, 1}, {255, 1}, {5, 1}, {5, 1}}},
+    };
+    for (const auto& [sql, expected] : cases) {
+        std::vector<std::pair<long, long>> rows;
+        for (const Rows found = Execute(sql); !IsEof(found); Require(found->MoveNext())) {
+            rows.emplace_back(SysStringLen(Read(found, 0).bstrVal), Read(found, 1).lVal);
+        }
+        EXPECT_THAT(rows, testing::UnorderedElementsAreArray(expected)) << sql;
+    }
 }
 
 TEST_F(Command, DoesNotGiveUnorderedRowsInTheOrderTheyWereAdded) {

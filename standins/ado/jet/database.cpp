@@ -13,7 +13,6 @@ namespace jet {
 namespace {
 
 constexpr int kDeepestTransaction = 5;
-constexpr size_t kMergedMemoSize = 255;
 
 // Enough to tell a wrong password from the right one. It protects nothing: the file is not encrypted.
 long HashOf(std::wstring_view password) {
@@ -29,9 +28,10 @@ bool HasReadOnlyAttribute(const std::filesystem::path& file) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-// Jet compares no more than the first 255 characters of a Memo when it merges rows, and gives no more back;
-// an OLE Object it does not merge at all.
-void CutMemos(Result& result) {
+// Jet compares no more than the first 255 characters of a Memo when it merges or groups rows, and gives no
+// more back; an OLE Object it does not merge at all. Grouped rows come grouped so (see the translator);
+// merged ones are merged here once more.
+void CutMemos(Result& result, bool merge) {
     bool cut = false;
     for (size_t column = 0; column < result.columns.size(); ++column) {
         const Type& type = result.columns[column].type;
@@ -44,7 +44,7 @@ void CutMemos(Result& result) {
             cut = true;
         }
     }
-    if (!cut) return;
+    if (!cut || !merge) return;
     std::vector<Row> merged;
     for (Row& row : result.rows) {
         if (std::ranges::find(merged, row) == merged.end()) merged.push_back(std::move(row));
@@ -106,7 +106,7 @@ Result Database::Execute(std::span<const Token> statement, std::span<const Value
         values.push_back(parameter.type ? Converted(argument, *parameter.type) : argument);
     }
     Result result = Engine().Run(translation.sql, values);
-    if (translation.mergesRows) CutMemos(result);
+    if (translation.mergesRows || translation.groupsRows) CutMemos(result, translation.mergesRows);
     return result;
 }
 

@@ -303,13 +303,16 @@ private:
             throw Failure(DB_E_PARAMNOTOPTIONAL, reader_.Peek().value + L" is no column");
         }
         if (AtUnknownFunction()) throw Failure(kSyntaxError, L"undefined function " + reader_.Peek().value);
+        if (const int words = GroupedMemoWords()) return GroupByMemo(words);
 
         const Token& token = reader_.Take();
         RefuseSqliteForms(token);
-        if (depth_ == 0 && parentheses_ == 0 &&
-            ((token.Is(L"DISTINCT") && reader_.Peek(-2).Is(L"SELECT")) || token.Is(L"GROUP") ||
-             (token.Is(L"UNION") && !reader_.Peek().Is(L"ALL")))) {
-            out_.mergesRows = true;
+        if (depth_ == 0 && parentheses_ == 0) {
+            if ((token.Is(L"DISTINCT") && reader_.Peek(-2).Is(L"SELECT")) ||
+                (token.Is(L"UNION") && !reader_.Peek().Is(L"ALL"))) {
+                out_.mergesRows = true;
+            }
+            if (token.Is(L"GROUP")) out_.groupsRows = true;
         }
         Note(token, false);
         if (token.Is(L"UPDATE")) Update();
@@ -364,6 +367,37 @@ private:
         } else {
             Put(Rewritten(token));
         }
+    }
+
+    // The words of the column that GROUP BY names next at the top of the statement, if it is a Memo: 1 for
+    // Remark, 3 for Note.Remark. Otherwise 0.
+    int GroupedMemoWords() {
+        const Select* select = OwnSelect();
+        if (depth_ > 0 || parentheses_ > 0 || !select || select->clause != Select::kGroup ||
+            !IsAny(reader_.Peek(-1), {L"BY", L","})) {
+            return 0;
+        }
+        const int words = reader_.Peek(1).Is(L".") ? 3 : 1;
+        const Token& column = reader_.Peek(words - 1);
+        const Token& after = reader_.Peek(words);
+        if (!reader_.Peek().IsName() || !CanNameColumn(column) || IsSqliteName(column) ||
+            !(after.kind == Token::kEnd || IsAny(after, {L",", L";", L"HAVING", L"ORDER", L"UNION"}))) {
+            return 0;
+        }
+        const auto type = ColumnType(words == 3 ? reader_.Peek().value : L"", column.value);
+        return type && type->adoType == adLongVarWChar ? words : 0;
+    }
+
+    // Jet groups a Memo by its first 255 characters, as it merges one. Like the cut of the rows that a
+    // statement gives, this is done at its top alone.
+    void GroupByMemo(int words) {
+        std::wstring column;
+        for (int i = 0; i < words; ++i) {
+            const Token& word = reader_.Take();
+            Note(word, false);
+            column += Rewritten(word);
+        }
+        Put(fmt::format(L"substr({}, 1, {}) COLLATE NOCASE", column, kMergedMemoSize));
     }
 
     // What SQLite takes and Jet does not, for the word just taken.
@@ -438,7 +472,11 @@ private:
     // Whether the word just taken names a column: a name that no period follows, which would make it the name
     // of a source, and that no AS precedes, which would make it a new name.
     bool NamesColumn(const Token& token) const {
-        if (!token.IsName() || reader_.Peek().Is(L".") || reader_.Peek(-2).Is(L"AS")) return false;
+        return CanNameColumn(token) && !reader_.Peek().Is(L".") && !reader_.Peek(-2).Is(L"AS");
+    }
+
+    static bool CanNameColumn(const Token& token) {
+        if (!token.IsName()) return false;
         return token.kind == Token::kBracketed ||
                !(IsAny(token, kKeywords) || IsAny(token, kFunctions) || IsAny(token, {L"TRUE", L"FALSE"}));
     }

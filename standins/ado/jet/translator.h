@@ -23,9 +23,13 @@ struct Translation {
     std::wstring sql;
     std::vector<Parameter> parameters;  // in the order of binding; the first is ?1 in `sql`
     bool isSelect = false;
-    bool mergesRows = false;  // a SELECT DISTINCT or one with GROUP BY
+    bool mergesRows = false;  // a SELECT DISTINCT or a UNION without ALL
+    bool groupsRows = false;  // a SELECT with GROUP BY
     std::wstring table;       // the table of a plain SELECT * FROM table, whose rows can be changed
 };
+
+// Where Jet merges or groups rows, it compares the first 255 characters of a Memo, and gives no more.
+inline constexpr size_t kMergedMemoSize = 255;
 
 // Gives the SQL of the stored query of a name, if there is one.
 using StoredQueries = std::function<std::optional<std::wstring>(const std::wstring& name)>;
