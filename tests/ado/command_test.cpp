@@ -165,6 +165,17 @@ TEST_F(Command, RefusesWhatOnlySqliteTakes) {
         {L"SELECT [ROWID] FROM Lamp", DB_E_PARAMNOTOPTIONAL},
         {L"SELECT Lamp.[_rowid_] FROM Lamp", DB_E_PARAMNOTOPTIONAL},
         {L"SELECT * FROM Lamp WHERE OID = 1", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT ID AS ROWID FROM Lamp WHERE ROWID = 1", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT ID FROM Lamp AS ROWID ORDER BY ROWID", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT ROWID.ROWID FROM Lamp AS ROWID", DB_E_PARAMNOTOPTIONAL},
+        {L"SELECT ROWID.ID FROM Lamp", DB_E_PARAMNOTOPTIONAL},
+        {L"CREATE TABLE Keyed (OID LONG)", S_OK},
+        {L"SELECT OID FROM Keyed", DB_E_PARAMNOTOPTIONAL},
+        // Yet AS may give an item or a source the name, for ORDER BY or a qualifier to use.
+        {L"SELECT ID AS ROWID, Flux AS [oid] FROM Lamp ORDER BY ROWID, -[OID]", S_OK},
+        {L"SELECT ROWID.ID FROM Lamp AS ROWID WHERE [rowid].Flux > 1 ORDER BY ROWID.Name", S_OK},
+        {L"SELECT [_ROWID_].ID FROM (SELECT ID FROM Lamp) AS [_ROWID_]", S_OK},
+        {L"SELECT ID AS OID FROM Lamp UNION SELECT ID FROM Note ORDER BY OID", S_OK},
         // Where rows are grouped, a column stands in GROUP BY or in a function of rows.
         {L"SELECT ID, COUNT(*) FROM Lamp", DB_E_ERRORSINCOMMAND},
         {L"SELECT Name, COUNT(*) FROM Lamp GROUP BY Name HAVING Flux > 1", DB_E_ERRORSINCOMMAND},
@@ -232,6 +243,12 @@ TEST_F(Command, RefusesWhatOnlySqliteTakes) {
          S_OK},
     };
     for (const auto& [sql, result] : cases) EXPECT_HR(TryExecute(sql), result) << sql;
+}
+
+// In an expression too, where SQLite would take the name for its row id.
+TEST_F(Command, OrdersByAnItemThatAsNamesLikeSqlitesRowId) {
+    EXPECT_THAT(Ids(Execute(L"SELECT ID, Flux AS ROWID FROM Lamp ORDER BY ROWID")), ElementsAre(3, 1, 2));
+    EXPECT_THAT(Ids(Execute(L"SELECT ID, Flux AS [Oid] FROM Lamp ORDER BY -OID")), ElementsAre(2, 1, 3));
 }
 
 TEST_F(Command, MergesMemosByTheirFirst255Characters) {

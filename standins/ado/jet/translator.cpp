@@ -156,6 +156,8 @@ private:
         bool named = false;
         std::optional<Reference> column;  // the last that it names
         std::wstring alias;
+        size_t start = 0;  // where it begins in the translation
+        std::wstring sql;  // translated, up to AS
     };
 
     // What Jet's rules on one SELECT ask of it, gathered as it is read and checked at its end.
@@ -164,7 +166,8 @@ private:
 
         size_t scope;  // the depth of the scopes at which it stands
         bool merges;   // its rows are made distinct: DISTINCT, or a UNION without ALL
-        bool united;   // it follows a UNION, whose ORDER BY it is read with
+        // Where it follows a UNION, whose ORDER BY it reads: the names that the UNION's first SELECT gives.
+        std::optional<std::vector<std::wstring>> united;
         bool distinct = false;
         Clause clause = kList;
         std::vector<Item> items = std::vector<Item>(1);
@@ -286,6 +289,27 @@ private:
             Put(fmt::format(L"COLLATE NOCASE CHECK (length([{}]) <= {})", name, type.size));
     }
 
+    // Whether the next word is a name that AS gives an item or a source, or one that a qualifier or ORDER BY
+    // uses. A UNION's ORDER BY knows the names that its first SELECT gives.
+    bool AtGivenName() const {
+        if (reader_.Peek(-1).Is(L"AS") || reader_.Peek(1).Is(L".") || ItemOrderedBy()) return true;
+        const Select* select = selects_.empty() ? nullptr : &selects_.back();
+        return select && select->clause == Select::kOrder && select->united && !reader_.Peek(-1).Is(L".") &&
+               Contains(*select->united, reader_.Peek().value);
+    }
+
+    // The item of the select list that the next word names, where its SELECT's ORDER BY uses the name. A
+    // UNION's ORDER BY has no more than the names.
+    const Item* ItemOrderedBy() const {
+        if (selects_.empty() || reader_.Peek(-1).Is(L".") || reader_.Peek(1).Is(L".")) return nullptr;
+        const Select& select = selects_.back();
+        if (select.clause != Select::kOrder || select.united) return nullptr;
+        const auto item = std::ranges::find_if(select.items, [&](const Item& item) {
+            return com::EqualsIgnoreCase(item.alias, reader_.Peek().value);
+        });
+        return item == select.items.end() ? nullptr : &*item;
+    }
+
     bool AtParameter() const {
         return reader_.Peek().IsName() && Contains(declared_, reader_.Peek().value) &&
                !IsAny(reader_.Peek(-1), {L".", L"AS"}) && !reader_.Peek(1).Is(L".");
@@ -298,9 +322,15 @@ private:
             Note(parameter, true);
             return Put(fmt::format(L"?{}", NumberOf(parameter.value)));
         }
-        // Jet knows no such column, and takes the name for a parameter.
         if (IsSqliteName(reader_.Peek())) {
-            throw Failure(DB_E_PARAMNOTOPTIONAL, reader_.Peek().value + L" is no column");
+            // Jet knows no such column, and takes the name for a parameter; but AS may give the name.
+            if (!AtGivenName()) throw Failure(DB_E_PARAMNOTOPTIONAL, reader_.Peek().value + L" is no column");
+            // Within an expression in ORDER BY, SQLite would take it for its row id: what it names stands in.
+            if (const Item* item = ItemOrderedBy()) {
+                const std::wstring named = L"(" + item->sql + L")";
+                Note(reader_.Take(), false);
+                return Put(named);
+            }
         }
         if (AtUnknownFunction()) throw Failure(kSyntaxError, L"undefined function " + reader_.Peek().value);
         if (const int words = GroupedMemoWords()) return GroupByMemo(words);
@@ -424,7 +454,7 @@ private:
         if (token.Is(L"SELECT")) {
             selects_.push_back({.scope = scopes_.size(),
                                 .merges = std::exchange(unites_, false),
-                                .united = std::exchange(united_, false)});
+                                .united = std::exchange(united_, std::nullopt)});
             return;
         }
         if (selects_.empty()) return;
@@ -434,7 +464,7 @@ private:
         if (own && token.Is(L"UNION")) {
             // Without ALL, both SELECTs make their rows distinct.
             unites_ = !reader_.Peek().Is(L"ALL");
-            united_ = true;
+            united_ = select.united ? select.united : NamesGiven(select);
             select.merges = select.merges || unites_;
             EndSelect();
             scopes_.back().clear();
@@ -459,10 +489,11 @@ private:
             select.items.emplace_back();
         } else if (token.Is(L"AS")) {
             item.named = true;
+            item.sql = out_.sql.substr(item.start);
         } else if (item.named) {
             item.alias = token.value;
         } else {
-            ++item.words;
+            if (item.words++ == 0) item.start = out_.sql.size();
             if (token.Is(L"*")) item.column = Reference{Qualifier(), L"*"};
             return false;
         }
@@ -506,6 +537,12 @@ private:
             !FindColumn(L"", reference.column)) {
             throw Failure(DB_E_PARAMNOTOPTIONAL, reference.column + L" is no column");
         }
+    }
+
+    static std::vector<std::wstring> NamesGiven(const Select& select) {
+        std::vector<std::wstring> names;
+        for (const Item& item : select.items) names.push_back(item.alias);
+        return names;
     }
 
     static bool IsAlias(const Select& select, const Reference& reference) {
@@ -691,7 +728,8 @@ private:
     bool assigning_ = false;        // between SET and WHERE
     bool argumentsFollow_ = false;  // of a function of rows
     bool unites_ = false;           // the next SELECT follows a UNION without ALL
-    bool united_ = false;           // the next SELECT follows a UNION
+    // The next SELECT's `united`, where it follows a UNION.
+    std::optional<std::vector<std::wstring>> united_;
     std::vector<std::vector<Brought>> scopes_;
     std::vector<Select> selects_;
     int parentheses_ = 0;
