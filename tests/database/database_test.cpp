@@ -206,7 +206,11 @@ TEST_F(Database, AScriptMeetsWhatJetRefusesOfSqlitesOwnSql) {
             "SELECT ArticleID AS X FROM Product WHERE X = 1", _
             "SELECT P.ArticleID FROM Product AS P INNER JOIN ProductText AS T ON T.ArticleID = P.ArticleID", _
             "SELECT Manufacturer, COUNT(*) FROM Product GROUP BY Manufacturer", _
-            "SELECT ArticleID FROM Product WHERE ArticleID IN (SELECT DISTINCT ArticleID FROM ProductText)")
+            "SELECT ArticleID FROM Product WHERE ArticleID IN (SELECT DISTINCT ArticleID FROM ProductText)", _
+            "SELECT ArticleID AS OID FROM Product WHERE OID = 1", _
+            "SELECT ArticleID FROM Product UNION SELECT COUNT(*) FROM Family ORDER BY ArticleID", _
+            "SELECT ArticleID FROM Product UNION SELECT DISTINCT FamilyID FROM Family ORDER BY ArticleID", _
+            "SELECT ArticleID AS OID FROM Product AS [_ROWID_] ORDER BY [_ROWID_].Manufacturer, OID")
         Run WScript.Arguments(1), Array( _
             "SELECT * FROM (SELECT DISTINCT Data FROM ULD)", _
             "SELECT Data FROM ULD UNION SELECT Data FROM ULD", _
@@ -216,6 +220,7 @@ TEST_F(Database, AScriptMeetsWhatJetRefusesOfSqlitesOwnSql) {
               "80040E14\n80040E14\n80040E14\n80040E10\n80040E14\n80040E14\n80040E14\n80040E14\n80040E14\n"
               "80040E10\n"
               "0\n0\n0\n"
+              "80040E10\n0\n0\n0\n"
               "80040E14\n80040E14\n0\n");
 }
 
