@@ -49,10 +49,11 @@ HRESULT FindArticleHolder(CDatabaseBase& database, long articleId,
 enum class HolderCheck { kTheProductsManufacturer, kDoneByTheCaller };
 
 // Stores the product in place of its older versions, unless the catalogue has a newer one. What the
-// catalogue's version queries pass over of this manufacturer's article goes by its time stamp: when that is
+// catalogue's version queries pass over goes by the latest time stamp of the article id's rows: when that is
 // later, nothing changes and the status tells of a newer version; else it gives way as well, so that no
 // article is stored twice over. A failure of the version checks or of the removal is returned. A failed write
-// gives S_OK and shows in `status` alone; so does an article id that another manufacturer's article holds.
+// gives S_OK and shows in `status` alone; so does an article id that another manufacturer's article holds,
+// unless `check` leaves that to the caller.
 HRESULT SaveProductToDatabase(const ProductWriteContext& context, IProductModel& product, SaveStatus& status,
                               HolderCheck check = HolderCheck::kTheProductsManufacturer) noexcept;
 
