@@ -4,11 +4,14 @@
 #include <cstddef>
 #include <string_view>
 
+#include "com/text.h"
+
 namespace vantrel {
 
-// PutField writes a text that is longer than a text column's defined size N as its first N - 1 characters;
-// any other column takes a text whole, or refuses it. A text is found again in its column by what was kept
-// of it, its stored form.
+// PutField writes a text that is longer than a text column's defined size N as its first N - 1 characters, or
+// N - 2 where the last of those would be the first half of a surrogate pair: half a character is no text that
+// a catalogue keeps as it was given. Any other column takes a text whole, or refuses it. A text is found
+// again in its column by what was kept of it, its stored form.
 class ColumnWidth {
 public:
     // A column that takes a text whole.
@@ -21,7 +24,7 @@ public:
     }
 
     std::wstring_view StoredForm(std::wstring_view text) const noexcept {
-        return KeepsWhole(text) ? text : text.substr(0, definedSize_ - 1);
+        return KeepsWhole(text) ? text : com::WithoutLeadSurrogateAtEnd(text.substr(0, definedSize_ - 1));
     }
 
     bool KeepsWhole(std::wstring_view text) const noexcept {

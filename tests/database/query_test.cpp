@@ -143,14 +143,16 @@ TEST_F(Query, AWriteQueryScrollsFindsChangesAndDeletes) {
 
 TEST_F(Query, OnlyATextColumnCutsATextThatIsTooLong) {
     const auto query = Lamps();
-    for (const auto& [id, name] : {std::pair{L"123456", L"12345678"}, {L"123457", L"123456789"}}) {
+    // Half of a character is no text: a cut leaves out the first half of a surrogate pair that would end it.
+    for (const auto& [id, name] :
+         {std::pair{L"123456", L"12345678"}, {L"123457", L"123456789"}, {L"123458", L"123456\U0001F600X"}}) {
         ASSERT_OK(query->AddNew());
         ASSERT_OK(query->put_Field(0, Variant(id)));
         ASSERT_OK(query->put_Field(1, Variant(name)));
         ASSERT_OK(query->Execute());
     }
     EXPECT_THAT(catalogue.Rows(L"SELECT LampID, Name FROM Lamp WHERE LampID > 60 ORDER BY LampID"),
-                ElementsAre(L"123456|12345678", L"123457|1234567"));
+                ElementsAre(L"123456|12345678", L"123457|1234567", L"123458|123456"));
 }
 
 TEST_F(Query, ReportsThatItsDatabaseIsGone) {

@@ -229,6 +229,35 @@ TEST(WriterThroughAScript, KnowsAnArticleByWhatItsColumnKeepsOfTheMakersName) {
     EXPECT_EQ(output, "1\n2\n2\n3\n49 2000\n");
 }
 
+class EitherLayout : public WriterThroughCreator, public testing::WithParamInterface<Kind> {};
+
+INSTANTIATE_TEST_SUITE_P(, EitherLayout, testing::Values(Kind::kRelational, Kind::kImage),
+                         [](const auto& info) { return info.index == 0 ? "Relational" : "StoredImage"; });
+
+// What a column of 10 keeps of this maker is "HeldPair": a cut leaves out half of U+1F600, which a catalogue
+// need not keep as it was given, and so finds the article and the shared names again.
+TEST_P(EitherLayout, ACutKeepsWholeCharacters) {
+    const bool image = GetParam() == Kind::kImage;
+    const Catalogue catalogue(GetParam(), maker_.DatabasePath());
+    catalogue.Redeclare(image ? L"_SearchData" : L"Product", L"Manufacturer", L"TEXT(10)");
+    if (!image) catalogue.Redeclare(L"Family", L"Text", L"TEXT(7)");
+    const auto save = [&](long articleId, long timeStamp) {
+        const auto product = MakePlainProduct({L"HeldPair\U0001F600X", articleId, timeStamp});
+        Require(product->put_Family(kBritishEnglish, B(L"ABCDE\U0001F600Z")));
+        return Save(product);
+    };
+
+    EXPECT_EQ(save(4711, 100), 1);
+    EXPECT_EQ(save(4711, 100), 2);
+    EXPECT_EQ(save(4711, 200), 2);
+    EXPECT_EQ(save(4711, 50), 3);
+    EXPECT_EQ(save(4712, 100), 1);
+    EXPECT_THAT(catalogue.Rows(L"SELECT DISTINCT Manufacturer FROM Product"), ElementsAre(L"HeldPair"));
+    if (!image) {
+        EXPECT_THAT(catalogue.Rows(L"SELECT LangID, Text FROM Family"), ElementsAre(L"2057|ABCDE"));
+    }
+}
+
 TEST_F(WriterThroughCreator, NeedsAProductAndACatalogue) {
     long status = 0;
     EXPECT_HR(creator_->SaveToDatabase(B(maker_.Name()), kGerman, 0, &status), E_INVALIDARG);
