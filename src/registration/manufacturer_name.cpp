@@ -47,6 +47,15 @@ std::wstring NormalizeManufacturerName(std::wstring_view name) {
     return alias == std::end(kAliases) ? upper : std::wstring(alias->canonical);
 }
 
+std::vector<std::wstring> ManufacturerSpellings(std::wstring_view canonical) {
+    std::vector<std::wstring> spellings;
+    if (NormalizeManufacturerName(canonical) == canonical) spellings.emplace_back(canonical);
+    for (const Alias& alias : kAliases) {
+        if (NormalizeManufacturerName(alias.name) == canonical) spellings.emplace_back(alias.name);
+    }
+    return spellings;
+}
+
 std::wstring ToUpperAscii(std::wstring_view text) {
     std::wstring upper(text);
     for (wchar_t& character : upper) {

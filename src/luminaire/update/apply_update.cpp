@@ -1,5 +1,7 @@
 #include "luminaire/update/apply_update.h"
 
+#include <algorithm>
+
 #include "com/text.h"
 #include "luminaire/writer/model_values.h"
 #include "registration/manufacturer_name.h"
@@ -11,6 +13,19 @@ bool IsSameManufacturer(std::wstring_view one, std::wstring_view other) {
     return com::EqualsIgnoreCase(NormalizeManufacturerName(one), NormalizeManufacturerName(other));
 }
 
+// Whether the name is one of the holder's. Its column may have cut the holder's name, and the catalogue
+// cannot tell from what: the name holds the article when its column would keep the name, or any other
+// spelling of the name's manufacturer, as the holder's. What a column keeps is compared as it is: a name cut
+// to another manufacturer's alias is still not that manufacturer's.
+bool Holds(const ArticleHolder& holder, std::wstring_view name) {
+    const std::wstring_view kept = com::WithoutLeadSurrogateAtEnd(holder.manufacturer);
+    const auto keepsAsHolders = [&](std::wstring_view spelling) {
+        return com::EqualsIgnoreCase(kept, holder.StoredForm(spelling));
+    };
+    return IsSameManufacturer(kept, name) || keepsAsHolders(name) ||
+           std::ranges::any_of(ManufacturerSpellings(NormalizeManufacturerName(name)), keepsAsHolders);
+}
+
 struct Target {
     const ProductWriteContext& catalogue;
     std::wstring_view owner;
@@ -20,10 +35,7 @@ struct Target {
     bool MayGiveUp(long articleId, std::wstring_view manufacturer) const {
         std::optional<ArticleHolder> holder;
         if (FAILED(FindArticleHolder(catalogue.database, articleId, holder))) return false;
-        const auto holds = [&](std::wstring_view name) {
-            return IsSameManufacturer(holder->manufacturer, holder->StoredForm(name));
-        };
-        return !holder || holds(manufacturer) || holds(owner);
+        return !holder || Holds(*holder, manufacturer) || Holds(*holder, owner);
     }
 };
 

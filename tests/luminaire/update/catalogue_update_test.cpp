@@ -13,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using TimeStamps = std::map<long, long>;  // by article id
+using Texts = std::vector<std::wstring>;
 
 Numbers Statuses(const Helper& helper) {
     Numbers statuses;
@@ -214,6 +215,60 @@ TEST_P(EitherLayout, AnArticleIsKnownByWhatTheCatalogueKeepsOfItsMakersName) {
     EXPECT_EQ(apply(maker.c_str(), L"User", 60, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_ADDED);
     EXPECT_EQ(apply(L"Lumora", maker, 70, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_REPLACED);
     EXPECT_THAT(Articles(catalogue), ElementsAre(L"5|70"));
+}
+
+// A column that cuts the holder's name keeps it as one of the holder's spellings would be kept: any of them
+// holds the article. What it keeps is no spelling of its own: a name that it cuts to another manufacturer's
+// alias is not that manufacturer's.
+TEST_P(EitherLayout, AnArticleIsHeldUnderEachSpellingAsItsColumnWouldKeepIt) {
+    struct Case {
+        const wchar_t* width;
+        const wchar_t* holder;
+        tagSLDOperation type;
+        const wchar_t* maker;  // the product's, and so the update's
+        const wchar_t* owner;
+        long status;
+    };
+    constexpr long kReplaced = SLDOPSTAT_SUCCESS_REPLACED, kRemoved = SLDOPSTAT_SUCCESS_REMOVED,
+                   kRefused = SLDOPSTAT_FAILURE;
+    const Case cases[] = {
+        // Longer than the column: the holder's other name,
+        {L"TEXT(20)", L"THORN", SLDOP_ADD_ALWAYS, L"THORN LIGHTING LIMITED", L"User", kReplaced},
+        {L"TEXT(20)", L"THORN", SLDOP_ADD_IF_NEWER, L"THORN LIGHTING LIMITED", L"User", kReplaced},
+        {L"TEXT(20)", L"THORN", SLDOP_ADD_ALWAYS, L"Lumora", L"THORN LIGHTING LIMITED", kReplaced},
+        {L"TEXT(16)", L"ZUMTOBEL", SLDOP_ADD_ALWAYS, L"Zumtobel Lighting", L"User", kReplaced},
+        {L"TEXT(9)", L"FIBERSTAR", SLDOP_REMOVE, L"FIBERSTARS", L"User", kRemoved},
+        // or the name that the column cut,
+        {L"TEXT(12)", L"PHILIPSLEUCHTEN", SLDOP_REMOVE, L"AEG", L"User", kRemoved},
+        {L"TEXT(12)", L"PHILIPSLEUCHTEN", SLDOP_ADD_ALWAYS, L"aeg", L"User", kReplaced},
+        {L"TEXT(12)", L"PHILIPSLEUCHTEN", SLDOP_ADD_IF_NEWER, L"AEG", L"User", kReplaced},
+        {L"TEXT(20)", L"THORN LIGHTING LIMITED", SLDOP_ADD_ALWAYS, L"THORN", L"User", kReplaced},
+        {L"TEXT(20)", L"THORN LIGHTING LIMITED", SLDOP_ADD_IF_NEWER, L"Thorn", L"User", kReplaced},
+        {L"TEXT(20)", L"THORN LIGHTING LIMITED", SLDOP_REMOVE, L"THORN", L"User", kRemoved},
+        {L"TEXT(20)", L"THORN LIGHTING LIMITED", SLDOP_REMOVE, L"Lumora", L"Jakobsson", kRemoved},
+        // but not a stranger whose name the column cuts to an alias of the holder's.
+        {L"TEXT(8)", L"SITECO", SLDOP_ADD_ALWAYS, L"SIEMENSSTADT", L"User", kRefused},
+        {L"TEXT(8)", L"SITECO", SLDOP_ADD_IF_NEWER, L"SIEMENSSTADT", L"User", kRefused},
+        {L"TEXT(8)", L"SITECO", SLDOP_REMOVE, L"SIEMENSSTADT", L"User", kRefused},
+        {L"TEXT(8)", L"SITECO", SLDOP_ADD_ALWAYS, L"Lumora", L"SIEMENSSTADT", kRefused},
+        {L"TEXT(20)", L"OSRAM", SLDOP_ADD_ALWAYS, L"OSRAM LEUCHTEN GMBH & CO", L"User", kRefused},
+    };
+    const bool image = GetParam() == Catalogue::Kind::kImage;
+    for (const Case& step : cases) {
+        SCOPED_TRACE(
+            testing::PrintToString(std::tuple(step.width, step.holder, step.type, step.maker, step.owner)));
+        const Catalogue catalogue(GetParam());
+        catalogue.Redeclare(image ? L"_SearchData" : L"Product", L"Manufacturer", step.width);
+        ASSERT_EQ(ApplyOne(catalogue, step.holder, L"User", 10, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_ADDED);
+        const auto rows = catalogue.Dump();
+
+        EXPECT_EQ(ApplyOne(catalogue, step.maker, step.owner, 20, step.type), step.status);
+        if (step.status == kRefused) {
+            EXPECT_EQ(catalogue.Dump(), rows);
+        } else {
+            EXPECT_EQ(Articles(catalogue), Texts(step.status == kRemoved ? 0 : 1, L"5|20"));
+        }
+    }
 }
 
 TEST_F(CatalogueUpdate, AManufacturerIsKnownByItsOtherNames) {
