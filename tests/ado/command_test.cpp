@@ -271,10 +271,11 @@ TEST_F(Command, MergesMemosByTheirFirst255Characters) {
     EXPECT_THAT(lengths, testing::UnorderedElementsAre(255, 5));
 }
 
-// At the top of a statement, as DISTINCT merges them.
+// At the top of a statement, as DISTINCT merges them; a subquery's or a stored query's as a table's.
 TEST_F(Command, GroupsMemosByTheirFirst255Characters) {
     const std::wstring start(255, L'm');
     catalogue_.Insert(L"Note", {{1, start + L"one"}, {2, start + L"two"}, {3, L"short"}, {4, L"SHORT"}});
+    catalogue_.Execute(L"CREATE VIEW Remarks AS SELECT Remark FROM Note");
     EXPECT_THAT(Ids(Execute(L"SELECT COUNT(*) FROM Note GROUP BY Remark")),
                 testing::UnorderedElementsAre(2, 2));
 
@@ -285,6 +286,10 @@ TEST_F(Command, GroupsMemosByTheirFirst255Characters) {
         {L"SELECT Remark, COUNT(*) FROM Note GROUP BY Remark", {{255, 2}, {5, 2}}},
         {L"SELECT N.Remark, SUM(ID) FROM Note AS N GROUP BY N.Remark ORDER BY N.Remark", {{255, 3}, {5, 7}}},
         {L"SELECT Remark, COUNT(*) FROM Note GROUP BY Remark, ID", {{255, 1}, {255, 1}, {5, 1}, {5, 1}}},
+        {L"SELECT S.Remark, COUNT(*) FROM (SELECT Remark FROM Note) AS S GROUP BY S.Remark",
+         {{255, 2}, {5, 2}}},
+        {L"SELECT Remark, COUNT(*) FROM (SELECT Remark FROM Note) GROUP BY Remark", {{255, 2}, {5, 2}}},
+        {L"SELECT R.Remark, COUNT(*) FROM Remarks AS R GROUP BY R.Remark", {{255, 2}, {5, 2}}},
     };
     for (const auto& [sql, expected] : cases) {
         std::vector<std::pair<long, long>> rows;

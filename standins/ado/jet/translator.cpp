@@ -132,6 +132,7 @@ private:
         std::wstring alias;
         std::wstring sql;
         std::optional<std::vector<DeclaredColumn>> columns;
+        bool isSubquery = false;  // whose columns the checks pass over (see FindColumn)
     };
 
     // A column as a statement names it, or all columns (`*`). The source is empty where it is not named.
@@ -244,7 +245,7 @@ private:
     // A table, a stored query, a subquery, or a join in parentheses.
     void Source(Sources& sources) {
         if (reader_.Peek().Is(L"(")) {
-            if (reader_.Peek(1).Is(L"SELECT")) return Term();
+            if (reader_.Peek(1).Is(L"SELECT")) return SubqueryInFrom();
             Put(reader_.Take().value);
             From(sources);
             reader_.Expect(L")");
@@ -265,6 +266,15 @@ private:
         }
         scopes_.back().push_back({alias, L"SELECT * FROM" + out_.sql.substr(start), std::nullopt});
         Put(L"AS [" + alias + L"]");
+    }
+
+    // Its columns keep their types, as a stored query's do, so that GROUP BY cuts its Memos as a table's.
+    void SubqueryInFrom() {
+        const size_t start = out_.sql.size();
+        Term();
+        const Token& name = reader_.Peek(reader_.Peek().Is(L"AS") ? 1 : 0);
+        const std::wstring alias = name.IsName() && !IsAny(name, kKeywords) ? name.value : L"";
+        scopes_.back().push_back({alias, L"SELECT * FROM" + out_.sql.substr(start), std::nullopt, true});
     }
 
     void Subquery(const std::wstring& sql) {
@@ -399,8 +409,8 @@ private:
         }
     }
 
-    // The words of the column that GROUP BY names next at the top of the statement, if it is a Memo: 1 for
-    // Remark, 3 for Note.Remark. Otherwise 0.
+    // The words of the column that GROUP BY names next at the top of the statement, if it is a Memo, of a
+    // subquery too: 1 for Remark, 3 for Note.Remark. Otherwise 0.
     int GroupedMemoWords() {
         const Select* select = OwnSelect();
         if (depth_ > 0 || parentheses_ > 0 || !select || select->clause != Select::kGroup ||
@@ -414,7 +424,7 @@ private:
             !(after.kind == Token::kEnd || IsAny(after, {L",", L";", L"HAVING", L"ORDER", L"UNION"}))) {
             return 0;
         }
-        const auto type = ColumnType(words == 3 ? reader_.Peek().value : L"", column.value);
+        const auto type = ColumnType(words == 3 ? reader_.Peek().value : L"", column.value, true);
         return type && type->adoType == adLongVarWChar ? words : 0;
     }
 
@@ -602,7 +612,8 @@ private:
         };
         if (reference.column != L"*") return isObject(ColumnType(reference.source, reference.column));
         for (Brought& brought : scopes_.back()) {
-            if (!reference.source.empty() && !com::EqualsIgnoreCase(brought.alias, reference.source))
+            if (brought.isSubquery ||
+                (!reference.source.empty() && !com::EqualsIgnoreCase(brought.alias, reference.source)))
                 continue;
             for (const DeclaredColumn& column : ColumnsOf(brought)) {
                 if (isObject(column.type)) return true;
@@ -661,10 +672,14 @@ private:
         return *brought.columns;
     }
 
-    // A column of what the FROM clauses around have brought in, the nearest first.
-    const DeclaredColumn* FindColumn(std::wstring_view source, std::wstring_view column) {
+    // A column of what the FROM clauses around have brought in, the nearest first; of a subquery only where
+    // `inSubqueries` says so, since the checks of types, of OLE Objects and of the names that AS gives do not
+    // look into one.
+    const DeclaredColumn* FindColumn(std::wstring_view source, std::wstring_view column,
+                                     bool inSubqueries = false) {
         for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
             for (Brought& candidate : *scope) {
+                if (candidate.isSubquery && !inSubqueries) continue;
                 if (!source.empty() && !com::EqualsIgnoreCase(candidate.alias, source)) continue;
                 for (const DeclaredColumn& described : ColumnsOf(candidate)) {
                     if (com::EqualsIgnoreCase(described.name, column)) return &described;
@@ -675,8 +690,9 @@ private:
         return nullptr;
     }
 
-    std::optional<Type> ColumnType(std::wstring_view source, std::wstring_view column) {
-        const DeclaredColumn* found = FindColumn(source, column);
+    std::optional<Type> ColumnType(std::wstring_view source, std::wstring_view column,
+                                   bool inSubqueries = false) {
+        const DeclaredColumn* found = FindColumn(source, column, inSubqueries);
         return found ? found->type : std::nullopt;
     }
 
