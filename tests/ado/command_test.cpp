@@ -223,6 +223,14 @@ TEST_F(Command, RefusesWhatOnlySqliteTakes) {
         {L"SELECT ID FROM Lamp UNION SELECT ID FROM Note WHERE ID IN (SELECT DISTINCT ID FROM Lamp ORDER BY "
          L"Flux)",
          DB_E_ERRORSINCOMMAND},
+        // It names what the UNION's first SELECT gives, and nothing that only a later one gives.
+        {L"SELECT ID AS A FROM Lamp UNION SELECT ID AS B FROM Note ORDER BY B", DB_E_ERRORSINCOMMAND},
+        {L"SELECT Flux FROM Lamp UNION SELECT ID FROM Note ORDER BY ID", DB_E_ERRORSINCOMMAND},
+        {L"SELECT * FROM Lamp UNION ALL SELECT * FROM Note ORDER BY Note.Remark", DB_E_ERRORSINCOMMAND},
+        {L"SELECT ID AS A, Name FROM Lamp UNION SELECT ID AS B, Remark FROM Note ORDER BY A, Name DESC, 1",
+         S_OK},
+        {L"SELECT * FROM (SELECT ID FROM Lamp) UNION SELECT ID FROM Note ORDER BY ID", S_OK},
+        {L"SELECT * FROM Keyed UNION SELECT ID FROM Note ORDER BY OID", DB_E_PARAMNOTOPTIONAL},
         // The names that a select list gives are known in ORDER BY alone.
         {L"SELECT ID AS X FROM Lamp WHERE X = 1", DB_E_PARAMNOTOPTIONAL},
         {L"SELECT ID AS X FROM Lamp GROUP BY X", DB_E_PARAMNOTOPTIONAL},

@@ -210,7 +210,9 @@ TEST_F(Database, AScriptMeetsWhatJetRefusesOfSqlitesOwnSql) {
             "SELECT ArticleID AS OID FROM Product WHERE OID = 1", _
             "SELECT ArticleID FROM Product UNION SELECT COUNT(*) FROM Family ORDER BY ArticleID", _
             "SELECT ArticleID FROM Product UNION SELECT DISTINCT FamilyID FROM Family ORDER BY ArticleID", _
-            "SELECT ArticleID AS OID FROM Product AS [_ROWID_] ORDER BY [_ROWID_].Manufacturer, OID")
+            "SELECT ArticleID AS OID FROM Product AS [_ROWID_] ORDER BY [_ROWID_].Manufacturer, OID", _
+            "SELECT ArticleID AS A FROM Product UNION SELECT FamilyID AS B FROM Family ORDER BY B", _
+            "SELECT ArticleID FROM Product UNION SELECT FamilyID FROM Family ORDER BY FamilyID")
         Run WScript.Arguments(1), Array( _
             "SELECT * FROM (SELECT DISTINCT Data FROM ULD)", _
             "SELECT Data FROM ULD UNION SELECT Data FROM ULD", _
@@ -220,7 +222,7 @@ TEST_F(Database, AScriptMeetsWhatJetRefusesOfSqlitesOwnSql) {
               "80040E14\n80040E14\n80040E14\n80040E10\n80040E14\n80040E14\n80040E14\n80040E14\n80040E14\n"
               "80040E10\n"
               "0\n0\n0\n"
-              "80040E10\n0\n0\n0\n"
+              "80040E10\n0\n0\n0\n80040E14\n80040E14\n"
               "80040E14\n80040E14\n0\n");
 }
 

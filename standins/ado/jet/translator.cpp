@@ -54,10 +54,13 @@ bool IsBound(const Token& token) {
     return token.kind == Token::kEnd || IsAny(token, kBounds);
 }
 
+bool IsSqliteName(std::wstring_view name) {
+    return std::ranges::any_of(
+        kSqliteNames, [&](std::wstring_view sqliteName) { return com::EqualsIgnoreCase(name, sqliteName); });
+}
+
 bool IsSqliteName(const Token& token) {
-    return token.IsName() && std::ranges::any_of(kSqliteNames, [&](std::wstring_view name) {
-               return com::EqualsIgnoreCase(token.value, name);
-           });
+    return token.IsName() && IsSqliteName(token.value);
 }
 
 // Whether the parentheses that `inside` follows hold a list, such as (1, 2), and not one expression or a
@@ -533,6 +536,11 @@ private:
         if (clause == Select::kList && own) select.items.back().column = reference;
         if (clause == Select::kGroup) select.grouped.push_back(reference);
         if (ordersOwnRows) select.ordered.push_back(reference);
+        // A UNION's ORDER BY names what the UNION's first SELECT gives, never what only a later one does.
+        if (clause == Select::kOrder && select.united && !Contains(*select.united, reference.column)) {
+            throw Failure(kSyntaxError,
+                          L"ORDER BY " + reference.column + L" is not given by the UNION's first SELECT");
+        }
         const bool outsideFunctions = select.aggregating == 0;
         if ((clause == Select::kList || clause == Select::kHaving || ordersOwnRows) && outsideFunctions) {
             select.loose.push_back(reference);
@@ -549,9 +557,26 @@ private:
         }
     }
 
-    static std::vector<std::wstring> NamesGiven(const Select& select) {
+    // The names of what a SELECT gives: those that AS gives, and those of the columns that it selects, by a
+    // star too. A column of a name that SQLite takes for its row id is never named.
+    std::vector<std::wstring> NamesGiven(const Select& select) {
         std::vector<std::wstring> names;
-        for (const Item& item : select.items) names.push_back(item.alias);
+        for (const Item& item : select.items) {
+            if (item.named) names.push_back(item.alias);
+            if (!item.IsColumn()) continue;
+            if (item.column->column != L"*") {
+                names.push_back(item.column->column);
+                continue;
+            }
+            for (Brought& brought : scopes_.back()) {
+                if (!item.column->source.empty() &&
+                    !com::EqualsIgnoreCase(brought.alias, item.column->source))
+                    continue;
+                for (const DeclaredColumn& column : ColumnsOf(brought)) {
+                    if (!IsSqliteName(column.name)) names.push_back(column.name);
+                }
+            }
+        }
         return names;
     }
 
