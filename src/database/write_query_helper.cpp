@@ -27,6 +27,12 @@ bool Row::HasField(std::wstring_view name) const {
     return result == S_OK;
 }
 
+ColumnWidth Row::GetColumnWidth(std::wstring_view name) const {
+    ColumnWidth width;
+    com::ThrowIfFailed(query_.GetColumnWidth(com::Variant(name), width));
+    return width;
+}
+
 bool Row::KeepsWhole(std::wstring_view text) const {
     ColumnWidth width;
     const HRESULT result = query_.GetColumnWidth(com::Variant(fieldIndex_), width);

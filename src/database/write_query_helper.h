@@ -36,6 +36,8 @@ public:
 
     // For a column that older catalogues lack in the middle of a table.
     bool HasField(std::wstring_view name) const;
+    // What a column of the table, by name, keeps of a text.
+    ColumnWidth GetColumnWidth(std::wstring_view name) const;
     // Whether the next column keeps the text whole. One that the table lacks past MayEndHere keeps nothing of
     // it, and says yes.
     bool KeepsWhole(std::wstring_view text) const;

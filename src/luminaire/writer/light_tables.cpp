@@ -1,5 +1,7 @@
 #include "luminaire/writer/light_tables.h"
 
+#include <optional>
+
 #include <fmt/xchar.h>
 
 #include "frame/error_log.h"
@@ -16,17 +18,27 @@ namespace {
 
 using I = ILightEmittingObjModelDb;
 
-// Writes the file, and gives its name to the row's next column. Without LDCData beside it, that name is all
-// that leads the reader to the light distribution, so a name that the column would cut fails the write
-// before the file is made.
+// The light distribution that the row's LDCData keeps, or nothing where the table has no such column or the
+// column would cut it. The reader takes LDCData in place of the file wherever it is not empty, and finds no
+// light distribution in what is left of a cut one, so LDCData is then written empty.
+std::optional<std::wstring> LdcDataKeptBy(const Row& row, I& light) {
+    if (!row.HasField(kLdcDataColumn)) return std::nullopt;
+    std::wstring text = LdcDataOf(light);
+    if (!row.GetColumnWidth(kLdcDataColumn).KeepsWhole(text)) return std::nullopt;
+    return text;
+}
+
+// Writes the file, and gives its name to the row's next column. Where LDCData does not keep the light
+// distribution, that name is all that leads the reader to it, so a name that the column would cut fails the
+// write before the file is made.
 void WritePhotometryFile(const WriteContext& context, I& light, const LightOwner& owner, long emergency,
-                         Row& row) {
+                         bool keptByLdcData, Row& row) {
     const std::wstring folder = context.photometryFolder.empty()
                                     ? DefaultPhotometryFolder(context.database.GetFileName())
                                     : context.photometryFolder;
     const std::wstring name = CleanFileName(fmt::format(
         L"{}_{}_{}.ldt", owner.fileStem, ValueOf(light, &I::get_LightEmittingObjFileNumber), emergency));
-    if (!row.KeepsWhole(name) && !row.HasField(kLdcDataColumn)) {
+    if (!row.KeepsWhole(name) && !keptByLdcData) {
         constexpr HRESULT kNameTooLong = com::FromWin32(ERROR_FILENAME_EXCED_RANGE);
         throw com::Error(
             LogError(JoinPath(folder, name).c_str(), kNameTooLong, "LightEmittingObj::SavePhotometry"));
@@ -47,12 +59,13 @@ long WriteLightRow(const WriteContext& context, I& light, const LightOwner& owne
             &I::get_LightEmittingObjNumber1, &I::get_LightEmittingObjVector1, &I::get_LightEmittingObjVector2,
             &I::get_LightEmittingObjVector3, &I::get_LightEmittingObjValue8);
         const ComPtr<IPhotometricObj> photometry = ValueOf(light, &I::get_PhotometricObj);
-        WritePhotometryFile(context, light, owner, emergency, row);
+        const std::optional<std::wstring> ldcData = LdcDataKeptBy(row, light);
+        WritePhotometryFile(context, light, owner, emergency, ldcData.has_value(), row);
         row.Set(ValueOf(light, &I::get_LightEmittingObjNumber2), emergency).MayEndHere();
         SetProperties(row, light, &I::get_LightEmittingObjValue9, &I::get_LightEmittingObjValue10,
                       &I::get_LightEmittingObjValue11, &I::get_LightEmittingObjValue12);
         SetProperties(row, *photometry.Get(), &IPhotometricObj::get_PhotometricValue1);
-        if (row.HasField(kLdcDataColumn)) row.Set(LdcDataOf(light));
+        if (row.HasField(kLdcDataColumn)) row.Set(ldcData.value_or(std::wstring()));
         SetProperties(row, light, &I::get_LightEmittingObjNumber3, &I::get_LightEmittingObjValue13);
         row.Set(ValueOf(light, &I::get_LightEmittingObjFlag1) != 0 ? 1 : 0);
         SetProperties(row, light, &I::get_LightEmittingObjNumber4, &I::get_LightEmittingObjValue14,

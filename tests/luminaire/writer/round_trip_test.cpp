@@ -11,6 +11,7 @@
 #include "luminaire/writer/version_queries.h"
 #include "support/assertions.h"
 #include "support/catalogue.h"
+#include "support/error_log_reader.h"
 #include "support/objects.h"
 #include "support/process.h"
 #include "support/product_description.h"
@@ -21,8 +22,10 @@ namespace vantrel::test {
 namespace {
 
 using Kind = Catalogue::Kind;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -46,6 +49,16 @@ protected:
         ComPtr<IDispatch> product;
         Require(creator_->CreateFromDatabase(B(maker_.Name()), articleId, kBritishEnglish, 0, &product));
         return Describe(product);
+    }
+
+    // One of the examples' photometry files, as a product.
+    ComPtr<IProductModelDb> FromFile(std::wstring_view name, long articleId) {
+        ComPtr<IDispatch> product;
+        Require(
+            creator_->CreateFromFile(B(SourcePath(L"examples/photometry/" + std::wstring(name))), &product));
+        const auto model = As<IProductModelDb>(product);
+        Require(model->put_ArticleID(articleId));
+        return model;
     }
 
     const RegisteredManufacturer maker_{L"Corvella"};
@@ -122,6 +135,29 @@ TEST_F(WriterThroughCreator, TablesWithoutLdcDataKeepThePhotometryInFiles) {
     std::vector<std::string> lost = kLostInTables;
     lost.push_back("*.Lamp*.Photometry.*");
     EXPECT_EQ(Differences(Describe(product), Read(), lost), "");
+}
+
+// The reader takes the file wherever LDCData is empty, so a light distribution that the column would cut is
+// not kept there. The file's name is then all that leads to it, and has to fit as where there is no LDCData:
+// the column holds "Brellmark_1_1_1_0.ldt", but not the name for article 10.
+TEST_F(WriterThroughCreator, ALightDistributionThatLdcDataWouldCutIsReadFromItsFile) {
+    const Catalogue catalogue(Kind::kRelational, maker_.DatabasePath());
+    catalogue.Redeclare(L"LightEmittingObj", L"LDCData", L"TEXT(255)");
+    catalogue.Redeclare(L"LightEmittingObj", L"PhotometryFile", L"TEXT(21)");
+    for (const auto& [file, articleId] : {std::pair{L"downlight.ldt", 1}, {L"pendant.ldt", 2}}) {
+        SCOPED_TRACE(com::ToNarrow(file));
+        const auto product = FromFile(file, articleId);
+        ASSERT_EQ(Save(product), 1);
+        EXPECT_EQ(Differences(Describe(product), Read(articleId), kLostInTables), "");
+    }
+    EXPECT_THAT(catalogue.Rows(L"SELECT LDCData FROM LightEmittingObj"), ElementsAre(L"", L""));
+
+    const ErrorLogReader log;
+    EXPECT_EQ(Save(FromFile(L"downlight.ldt", 10)), 4);
+    EXPECT_THAT(log.Text(),
+                AllOf(HasSubstr("LightEmittingObj::SavePhotometry failed with HRESULT 0x800700CE"),
+                      HasSubstr("lvk\\Brellmark_10_1_1_0.ldt")));
+    EXPECT_THAT(catalogue.Rows(L"SELECT ArticleID FROM Product ORDER BY ArticleID"), ElementsAre(L"1", L"2"));
 }
 
 TEST_F(WriterThroughCreator, ChangesTheCountrysCatalogueEvenIfItIsReadOnly) {
