@@ -74,11 +74,14 @@ long WriteSpectrum(const CDatabaseBase& database, I& lamp) {
     return spectra.FindOrAdd(Where(L"Name", stored), {stored, text});
 }
 
-std::wstring LampLdcData(I& lamp) {
+// Empty where the lamp has none, and where the column would cut it: the reader finds no light distribution in
+// what is left of one, so it is passed over, as a catalogue without that column passes it over.
+std::wstring LampLdcData(I& lamp, const ColumnWidth& column) {
     ComPtr<IPhotometricObj> photometry;
     if (FAILED(lamp.get_LampPhotometricObj(&photometry))) return {};
     const auto model = com::TryAs<IPhotometricObjModel>(photometry.Get());
-    return model ? LdcDataOf(*model.Get()) : L"";
+    const std::wstring text = model ? LdcDataOf(*model.Get()) : L"";
+    return column.KeepsWhole(text) ? text : L"";
 }
 
 MaintenanceFactors FactorsOf(I& lamp) {
@@ -158,7 +161,7 @@ long WriteLampRow(const CDatabaseBase& database, I& lamp, const LampKey& key) {
                               ValueOf(lamp, &I::get_LampDataNumber1),
                               ValueOf(lamp, &I::get_LampDataValue3),
                               spectrumId,
-                              withLdcData ? stored(kLdcDataColumn, LampLdcData(lamp)) : L""};
+                              withLdcData ? LampLdcData(lamp, lamps.GetColumnWidth(kLdcDataColumn)) : L""};
     const MaintenanceFactors factors = FactorsOf(lamp);
     for (const long id : FindLampRows(lamps, key, details, withLdcData)) {
         if (HasFactors(database, id, factors)) return id;

@@ -24,6 +24,7 @@ namespace {
 using Kind = Catalogue::Kind;
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -158,6 +159,31 @@ TEST_F(WriterThroughCreator, ALightDistributionThatLdcDataWouldCutIsReadFromItsF
                 AllOf(HasSubstr("LightEmittingObj::SavePhotometry failed with HRESULT 0x800700CE"),
                       HasSubstr("lvk\\Brellmark_10_1_1_0.ldt")));
     EXPECT_THAT(catalogue.Rows(L"SELECT ArticleID FROM Product ORDER BY ArticleID"), ElementsAre(L"1", L"2"));
+}
+
+// A lamp's light distribution that LampData's LDCData would cut is passed over, as a catalogue without that
+// column passes it over: the lamps read back as they do from there, and share their rows as they do there.
+TEST_F(WriterThroughCreator, ALampsLightDistributionThatLdcDataWouldCutIsPassedOver) {
+    const auto product = MakeFullProduct({.productModel = false});
+    Description withoutColumn;
+    {
+        const Catalogue catalogue(Kind::kRelational, maker_.DatabasePath());
+        catalogue.Execute(L"ALTER TABLE LampData DROP COLUMN LDCData");
+        catalogue.DropVersionsAbove(L"Get_LightEmittingObj_LampDatas", 5);
+        ASSERT_EQ(Save(product), 1);
+        withoutColumn = Read();
+    }
+    ASSERT_TRUE(std::filesystem::remove(maker_.DatabasePath()));
+
+    const Catalogue catalogue(Kind::kRelational, maker_.DatabasePath());
+    catalogue.Redeclare(L"LampData", L"LDCData", L"TEXT(100)");
+    ASSERT_EQ(Save(product), 1);
+    EXPECT_EQ(Differences(withoutColumn, Read(), {}), "");
+    EXPECT_THAT(catalogue.Rows(L"SELECT LDCData FROM LampData"), Each(L"NULL"));
+    const auto lamps = catalogue.Rows(L"SELECT * FROM LampData ORDER BY LampDataID");
+    Require(product->put_ArticleID(4712));
+    ASSERT_EQ(Save(product), 1);
+    EXPECT_EQ(catalogue.Rows(L"SELECT * FROM LampData ORDER BY LampDataID"), lamps);
 }
 
 TEST_F(WriterThroughCreator, ChangesTheCountrysCatalogueEvenIfItIsReadOnly) {
