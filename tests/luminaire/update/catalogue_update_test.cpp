@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "com/text.h"
 #include "luminaire/update/update_test.h"
 #include "support/ado_calls.h"
 #include "support/catalogue.h"
@@ -256,7 +257,8 @@ TEST_P(EitherLayout, AnArticleIsHeldUnderEachSpellingAsItsColumnWouldKeepIt) {
     const bool image = GetParam() == Catalogue::Kind::kImage;
     for (const Case& step : cases) {
         SCOPED_TRACE(
-            testing::PrintToString(std::tuple(step.width, step.holder, step.type, step.maker, step.owner)));
+            com::ToNarrow(fmt::format(L"{} in {}: operation {} of {} for {}", step.holder, step.width,
+                                      static_cast<int>(step.type), step.maker, step.owner)));
         const Catalogue catalogue(GetParam());
         catalogue.Redeclare(image ? L"_SearchData" : L"Product", L"Manufacturer", step.width);
         ASSERT_EQ(ApplyOne(catalogue, step.holder, L"User", 10, SLDOP_ADD_ALWAYS), SLDOPSTAT_SUCCESS_ADDED);
